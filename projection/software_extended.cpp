@@ -1,0 +1,1 @@
+#include "projection/software_extended.h"

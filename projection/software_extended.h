@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "projection/extended_bits.h"
+#include "rtl/floating_point.h"
+
+// The x87 80-bit extended format computed in software, for processors that lack it: a 64-bit
+// significand with explicit integer bit, a 15-bit exponent with denormals, infinities and NaN,
+// every result rounded to nearest with ties to even. Faults are recorded per thread, as the
+// processor records them in its status word.
+class SoftwareExtended {
+ public:
+  // Exact: every double is an extended value. A signalling NaN becomes quiet and is an
+  // invalid operation, as on the processor.
+  explicit SoftwareExtended(double value);
+  explicit SoftwareExtended(ExtendedBits bits);
+
+  friend SoftwareExtended operator+(SoftwareExtended a, SoftwareExtended b);
+  friend SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b);
+  friend SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b);
+  friend SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b);
+  // Quiet: false when either side is NaN, with no fault recorded.
+  friend bool operator>=(SoftwareExtended a, SoftwareExtended b);
+
+  bool IsNaN() const;
+  // Rounded to nearest double, denormals included; a finite value beyond the double range
+  // becomes an infinity and records an overflow.
+  double ToDouble() const;
+  // Rounded to nearest long double, whatever its format.
+  long double ToLongDouble() const;
+  ExtendedBits Bits() const;
+
+  static void ClearFaults();
+  static FloatFaults Faults();
+
+ private:
+  SoftwareExtended(std::uint16_t sign_exponent, std::uint64_t significand);
+
+  std::uint16_t sign_exponent_;
+  std::uint64_t significand_;
+};
