@@ -7,8 +7,9 @@
 #include "rtl/floating_point.h"
 
 // True where long double is the x87 80-bit format: a 64-bit significand and a 15-bit exponent.
-inline constexpr bool LongDoubleIsExtended = std::numeric_limits<long double>::digits == 64 &&
-                                             std::numeric_limits<long double>::max_exponent == 16384;
+inline constexpr bool LongDoubleIsExtended =
+    std::numeric_limits<long double>::digits == 64 &&
+    std::numeric_limits<long double>::max_exponent == 16384;
 
 // Extended arithmetic on the processor's own 80-bit format; faults come from its status flags.
 class HardwareExtended {
