@@ -1,6 +1,7 @@
 #include "rtl/floating_point.h"
 
 #include <cfenv>
+#include <cmath>
 
 #include "rtl/errors.h"
 
@@ -22,6 +23,12 @@ void SetFloatingPointSetting() {
   asm volatile("fldcw %0" : : "m"(word));
 #endif
   std::fesetround(FE_TONEAREST);
+}
+
+double StoreAsDouble(long double value) {
+  const auto stored = static_cast<double>(value);
+  if (std::isinf(stored) && std::isfinite(value)) RaiseFloatFaults({.Overflow = true});
+  return stored;
 }
 
 void ClearFloatFaults() { std::feclearexcept(kFaultFlags); }

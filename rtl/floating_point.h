@@ -12,6 +12,10 @@ struct FloatFaults {
   bool Overflow = false;
 };
 
+// An extended value stored as a double, rounded to nearest; beyond the double range it raises
+// EOverflow.
+double StoreAsDouble(long double value);
+
 // Forgets the faults the hardware has recorded so far.
 void ClearFloatFaults();
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/control.h"
+#include "controls/form.h"
+
+class QApplication;
+
+// The application object: one per process. It owns the windows, runs the event loop and reports
+// the errors that escape handlers; no error ever travels through Qt's event loop.
+class TApplication : public TObject {
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+
+  void Initialize();
+  // The main window carries its own taskbar button, showing its caption and icon. Qt gives
+  // every window without a parent its own button, so this is always so here.
+  bool MainFormOnTaskBar = false;
+
+  // Creates a window owned by the application; the first one becomes the main window.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    AddForm(std::move(form));
+  }
+  TForm* MainForm() const;
+
+  // Shows the main window and runs the event loop until it is closed; returns the exit code.
+  int Run();
+
+  // The caption of the error report, from the executable's file name.
+  const std::string& Title() const { return title_; }
+
+  // Runs `action`, reporting any error it raises.
+  void Guard(TObject* sender, const std::function<void()>& action);
+  // Reports an error: EAbort is dropped, others go to OnException when set, else to
+  // ShowException.
+  void HandleException(TObject* sender, const std::exception& error);
+  // The standard report: a modal message box owned by the active window.
+  void ShowException(const std::exception& error);
+
+  std::function<void(TObject* Sender, const std::exception& E)> OnException;
+
+ private:
+  void AddForm(std::unique_ptr<TForm> form);
+
+  std::unique_ptr<QApplication> qt_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  std::string title_;
+};
+
+extern TApplication* Application;
+
+// The application title for an executable's file name: cut at the first full stop, the first
+// character as it is and the rest in lower case (CALC.STAT.EXE gives Calc).
+std::string ApplicationTitle(const std::string& file_name);
+
+// The text of the error report for an error's message: a full stop is appended when the message
+// ends in a character that comes after the full stop, such as a letter or a digit.
+std::string ErrorReportText(const std::string& message);

@@ -1,0 +1,69 @@
+#include "controls/edit.h"
+
+#include <qdrawutil.h>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace {
+constexpr int kBevelWidth = 2;
+constexpr int kBorderWidth = 2;
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TControl(static_cast<QLineEdit&>(*this)) {
+  connect(this, &QLineEdit::textChanged, this, [this] { Notify(OnChange); });
+}
+
+void TEdit::SetFont(const TFont& font) { ApplyFont(*this, font, QPalette::Text); }
+
+void TEdit::SetTileBevel(bool tile_bevel) {
+  tile_bevel_ = tile_bevel;
+  const int margin = tile_bevel ? kBevelWidth : 0;
+  setTextMargins(margin, margin, margin, margin);
+  update();
+}
+
+std::string TEdit::Text() const { return text().toStdString(); }
+
+void TEdit::SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+
+int TEdit::AutoHeight() const {
+  const int bevel = tile_bevel_ ? kBevelWidth : 0;
+  return fontMetrics().height() + 2 * (kBorderWidth + bevel);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  constexpr auto kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  const QString typed = event->text();
+  const bool is_typed_character =
+      (event->modifiers() & kCommandModifiers) == 0 && !typed.isEmpty() && typed.at(0).isPrint();
+  if (numbers_only_ && is_typed_character &&
+      !std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  const bool by_keyboard = event->reason() == Qt::TabFocusReason ||
+                           event->reason() == Qt::BacktabFocusReason ||
+                           event->reason() == Qt::ActiveWindowFocusReason;
+  if (auto_select_ && by_keyboard) selectAll();
+}
+
+void TEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!tile_bevel_) return;
+  QStyleOptionFrame frame;
+  initStyleOption(&frame);
+  const QRect text_area = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
+  // The text area already excludes the text margins; the bevel fills those margins.
+  const QRect bevel = text_area.adjusted(-kBevelWidth, -kBevelWidth, kBevelWidth, kBevelWidth);
+  QPainter painter(this);
+  qDrawShadeRect(&painter, bevel, palette(), true, 1, 0);
+}

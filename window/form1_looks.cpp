@@ -1,0 +1,95 @@
+#include "window/form1_looks.h"
+
+#include <QFont>
+
+#include "window/unit1.h"
+
+namespace {
+
+// The faces the window was drawn with are Windows fonts; these stand in where they are missing.
+// Z003 is the chancery italic closest to Monotype Corsiva, which has no metric clone.
+void SubstituteMissingFonts() {
+  QFont::insertSubstitution("Monotype Corsiva", "Z003");
+  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+  QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+}
+
+const TFont kWindowFont{"Tahoma", 11};
+const TFont kUkrainianCaptionFont{"Monotype Corsiva", 21, false, true, clNavy};
+const TFont kRussianCaptionFont{"Monotype Corsiva", 23, false, true, clBlack};
+const TFont kFieldFont{"Monotype Corsiva", 21, true, true, clWindowText};
+const TFont kButtonFont{"Monotype Corsiva", 21, true, true, clRed};
+const TFont kNoteFont{"Times New Roman", 17, false, false, clWindowText};
+const TFont kResultFont{"Monotype Corsiva", 27, true, true, clRed};
+
+struct LabelLook {
+  TLabel* TForm1::*label;
+  int left, top;
+  const char* caption;
+  const TFont& font;
+};
+
+// Labels size themselves to their captions; the trailing blanks are part of them.
+const LabelLook kLabels[] = {
+    {&TForm1::Label3, 12, 8, "Кількість боїв на аккаунті   ", kUkrainianCaptionFont},
+    {&TForm1::Label2, 298, 8, "Поточний %", kUkrainianCaptionFont},
+    {&TForm1::Label4, 471, 8, "Бажаний %", kUkrainianCaptionFont},
+    {&TForm1::Label7, -4, 72, "Количество боев на аккаунте  ", kRussianCaptionFont},
+    {&TForm1::Label6, 294, 72, "Текущий %", kRussianCaptionFont},
+    {&TForm1::Label8, 461, 72, "Желаемый %", kRussianCaptionFont},
+    {&TForm1::Label10, 298, 148, "Необхідно замовити ", kNoteFont},
+    {&TForm1::Label1, 502, 153, "", kResultFont},
+    {&TForm1::Label5, 298, 170, "Необходимо заказать", kNoteFont},
+};
+
+struct FieldLook {
+  TEdit* TForm1::*edit;
+  int left, top;
+  int max_length;
+};
+
+const FieldLook kFields[] = {
+    {&TForm1::Edit1, 56, 36, 6},
+    {&TForm1::Edit2, 288, 36, 3},
+    {&TForm1::Edit3, 455, 36, 3},
+};
+
+constexpr int kFieldWidth = 121;
+
+}  // namespace
+
+void LayOutForm1(TForm1& form) {
+  SubstituteMissingFonts();
+  form.SetCaption("Розрахунок статистики (Расчет статистики)");
+  form.SetFont(kWindowFont);
+  form.SetColor(clCream);
+  form.SetCursor(TCursor::crNoDrop);
+  form.SetClientSize(615, 217);
+
+  for (const LabelLook& look : kLabels) {
+    TLabel& label = *(form.*look.label);
+    label.SetFont(look.font);
+    label.SetCaption(look.caption);
+    label.move(look.left, look.top);
+  }
+  for (const FieldLook& look : kFields) {
+    TEdit& edit = *(form.*look.edit);
+    edit.SetFont(kFieldFont);
+    edit.SetNumbersOnly(true);
+    edit.SetMaxLength(look.max_length);
+    edit.setAlignment(Qt::AlignCenter);
+    edit.SetTileBevel(true);
+    edit.SetCursor(TCursor::crIBeam);
+    edit.SetBounds(look.left, look.top, kFieldWidth, edit.AutoHeight());
+  }
+  form.Button1->SetFont(kButtonFont);
+  form.Button1->SetCaption("Обрахувати (Обсчитать)");
+  form.Button1->SetBounds(8, 144, 241, 51);
+  form.Button1->SetCursor(TCursor::crArrow);
+  form.Button1->SetEnabled(false);
+
+  // The keyboard order; labels take no focus.
+  QWidget::setTabOrder(form.Edit1, form.Edit2);
+  QWidget::setTabOrder(form.Edit2, form.Edit3);
+  QWidget::setTabOrder(form.Edit3, form.Button1);
+}
