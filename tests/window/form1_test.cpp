@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "controls/application.h"
+#include "window/unit1.h"
+
+namespace {
+
+// A shown, active window whose error reports are collected instead of shown.
+class Form1Test : public testing::Test {
+ protected:
+  Form1Test() {
+    Application->OnException = [this](TObject*, const std::exception& error) {
+      reports.emplace_back(error.what());
+    };
+    form.show();
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  ~Form1Test() override { Application->OnException = nullptr; }
+
+  void Type(TEdit* edit, const char* keys) {
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, keys);
+  }
+
+  void Paste(TEdit* edit, const char* text) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  void Fill(const char* battles, const char* current, const char* desired) {
+    Type(form.Edit1, battles);
+    Type(form.Edit2, current);
+    Type(form.Edit3, desired);
+  }
+
+  void Press() { QTest::mouseClick(form.Button1, Qt::LeftButton); }
+
+  TForm1 form;
+  std::vector<std::string> reports;
+};
+
+TEST_F(Form1Test, ButtonIsEnabledExactlyWhileAllFieldsHoldText) {
+  EXPECT_FALSE(form.Button1->Enabled());
+  Type(form.Edit1, "1000");
+  Type(form.Edit2, "48");
+  EXPECT_FALSE(form.Button1->Enabled());
+  Type(form.Edit3, "5");
+  EXPECT_TRUE(form.Button1->Enabled());
+  QTest::keyClick(form.Edit2, Qt::Key_Backspace);
+  QTest::keyClick(form.Edit2, Qt::Key_Backspace);
+  EXPECT_FALSE(form.Button1->Enabled());
+}
+
+TEST_F(Form1Test, PressShowsTheBattlesToOrder) {
+  Fill("1000", "48", "50");
+  Press();
+  EXPECT_EQ(form.Label1->Caption(), "134");
+  EXPECT_TRUE(reports.empty());
+}
+
+// The percentages are compared as values, not as texts.
+TEST_F(Form1Test, CurrentNotBelowDesiredClearsThePercentages) {
+  struct Case {
+    const char *current, *desired;
+  };
+  for (const Case& c : {Case{"50", "50"}, Case{"60", "50"}, Case{"10", "9"}, Case{"05", "5"}}) {
+    Fill("1000", "48", "50");
+    Press();
+    ASSERT_EQ(form.Label1->Caption(), "134");
+    form.Edit2->SetText(c.current);
+    form.Edit3->SetText(c.desired);
+    Press();
+    EXPECT_EQ(form.Edit1->Text(), "1000") << c.current << " / " << c.desired;
+    EXPECT_EQ(form.Edit2->Text(), "");
+    EXPECT_EQ(form.Edit3->Text(), "");
+    EXPECT_EQ(form.Label1->Caption(), "");
+    EXPECT_FALSE(form.Button1->Enabled());
+    form.Edit1->SetText("");
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Form1Test, ClearingPressLeavesTheFocusOnTheWindow) {
+  Fill("1000", "50", "50");
+  form.Button1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form.Button1, Qt::Key_Space);
+  EXPECT_FALSE(form.Button1->Enabled());
+  EXPECT_EQ(QApplication::focusWidget(), &form);
+}
+
+// A text that is not a number is reported with its message; nothing else changes.
+TEST_F(Form1Test, BadPastedTextIsReportedAndNothingChanges) {
+  struct Case {
+    TEdit* TForm1::*edit;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {&TForm1::Edit2, "4x", "'4x' is not a valid floating point value"},
+      {&TForm1::Edit3, "- 5", "'- 5' is not a valid floating point value"},
+      {&TForm1::Edit1, "1,000", "'1,000' is not a valid floating point value"},
+      {&TForm1::Edit1, "1E999", "Floating point overflow"},
+      {&TForm1::Edit1, "-5", "Floating point division by zero"},
+  };
+  for (const Case& c : cases) {
+    Fill("1000", "48", "50");
+    Press();
+    Paste(form.*c.edit, c.text);
+    const std::string texts[] = {form.Edit1->Text(), form.Edit2->Text(), form.Edit3->Text()};
+    reports.clear();
+    Press();
+    EXPECT_EQ(reports, std::vector<std::string>{c.message}) << c.text;
+    EXPECT_EQ(form.Label1->Caption(), "");
+    EXPECT_EQ(form.Edit1->Text(), texts[0]);
+    EXPECT_EQ(form.Edit2->Text(), texts[1]);
+    EXPECT_EQ(form.Edit3->Text(), texts[2]);
+    EXPECT_TRUE(form.Button1->Enabled());
+    for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) edit->SetText("");
+  }
+}
+
+TEST_F(Form1Test, PastedNumbersWithASeparatorAreRead) {
+  Type(form.Edit1, "1000");
+  Paste(form.Edit2, "48.");
+  Paste(form.Edit3, "5E1");
+  Press();
+  EXPECT_EQ(form.Label1->Caption(), "134");
+}
+
+TEST_F(Form1Test, UnreachableShareIsReportedNotShown) {
+  Fill("1000", "70", "80");
+  Press();
+  EXPECT_EQ(reports, std::vector<std::string>{"Бажаний % не досягається за 90000 боїв "
+                                              "(Желаемый % не достигается за 90000 боев)"});
+  EXPECT_EQ(form.Label1->Caption(), "");
+}
+
+TEST_F(Form1Test, LastPassReachingTheShareIsShown) {
+  Fill("89999", "63", "64");
+  Press();
+  EXPECT_EQ(form.Label1->Caption(), "90000");
+}
+
+}  // namespace
