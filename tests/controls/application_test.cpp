@@ -1,0 +1,90 @@
+#include "controls/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "rtl/errors.h"
+
+namespace {
+
+TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStop) {
+  struct Case {
+    const char *file_name, *title;
+  };
+  constexpr Case kCases[] = {
+      {"CALC.STAT.EXE", "Calc"}, {"MYCALC.exe", "Mycalc"}, {"Project1", "Project1"},
+      {"project1", "project1"},  {"ÉTUDE.exe", "Étude"},   {".hidden", ""},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(ApplicationTitle(c.file_name), c.title) << c.file_name;
+}
+
+TEST(ErrorReportText, AppendsAFullStopAfterLettersAndDigits) {
+  struct Case {
+    const char *message, *text;
+  };
+  constexpr Case kCases[] = {
+      {"'x' is not a valid floating point value", "'x' is not a valid floating point value."},
+      {"Floating point overflow", "Floating point overflow."},
+      {"Помилка", "Помилка."},
+      {"code 7", "code 7."},
+      {"(Желаемый)", "(Желаемый)"},
+      {"done.", "done."},
+      {"dash -", "dash -"},
+      {"blank ", "blank "},
+      {"", ""},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(ErrorReportText(c.message), c.text) << c.message;
+}
+
+class ReportedErrors : public testing::Test {
+ protected:
+  ReportedErrors() {
+    Application->OnException = [this](TObject* sender, const std::exception& error) {
+      senders.push_back(sender);
+      messages.emplace_back(error.what());
+    };
+  }
+  ~ReportedErrors() override { Application->OnException = nullptr; }
+
+  std::vector<TObject*> senders;
+  std::vector<std::string> messages;
+};
+
+TEST_F(ReportedErrors, GuardReportsAnErrorAndGoesOn) {
+  TObject sender;
+  bool after = false;
+  Application->Guard(&sender, [] { throw EConvertError("bad"); });
+  Application->Guard(&sender, [&] { after = true; });
+  EXPECT_EQ(messages, std::vector<std::string>{"bad"});
+  EXPECT_EQ(senders, std::vector<TObject*>{&sender});
+  EXPECT_TRUE(after);
+}
+
+TEST_F(ReportedErrors, AbortIsSilent) {
+  Application->Guard(Application, [] { throw EAbort(); });
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST(ShowException, ShowsAModalBoxWithTheTitleAndTheText) {
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    caption = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    box->accept();
+  });
+  Application->ShowException(EConvertError("'x' is not a valid floating point value"));
+  EXPECT_EQ(caption.toStdString(), Application->Title());
+  EXPECT_EQ(text.toStdString(), "'x' is not a valid floating point value.");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+}  // namespace
