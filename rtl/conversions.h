@@ -15,7 +15,8 @@ const FormatSettings& UserFormatSettings();
 // most one decimal separator, an optional exponent, blanks. The value is formed in extended
 // precision and correctly rounded. Anything else, the empty text included, and a value beyond
 // the extended range raise EConvertError naming the whole text.
-long double StrToFloat(std::string_view text, const FormatSettings& settings = UserFormatSettings());
+long double StrToFloat(std::string_view text,
+                       const FormatSettings& settings = UserFormatSettings());
 
 // Writes a number in the general format with 15 significant digits: positional unless it has
 // more than 15 digits before the point or is below 0.0001 in magnitude, then as 1.5E-5.
