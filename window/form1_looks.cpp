@@ -46,15 +46,20 @@ struct FieldLook {
   TEdit* TForm1::*edit;
   int left, top;
   int max_length;
+  // What a screen reader announces: the field's two captions.
+  const char* accessible_name;
 };
 
 const FieldLook kFields[] = {
-    {&TForm1::Edit1, 56, 36, 6},
-    {&TForm1::Edit2, 288, 36, 3},
-    {&TForm1::Edit3, 455, 36, 3},
+    {&TForm1::Edit1, 56, 36, 6, "Кількість боїв на аккаунті (Количество боев на аккаунте)"},
+    {&TForm1::Edit2, 288, 36, 3, "Поточний % (Текущий %)"},
+    {&TForm1::Edit3, 455, 36, 3, "Бажаний % (Желаемый %)"},
 };
 
 constexpr int kFieldWidth = 121;
+
+// The window font's text height the layout was made with; another height scales the window.
+constexpr int kDesignedTextHeight = 13;
 
 }  // namespace
 
@@ -81,6 +86,7 @@ void LayOutForm1(TForm1& form) {
     edit.SetTileBevel(true);
     edit.SetCursor(TCursor::crIBeam);
     edit.SetBounds(look.left, look.top, kFieldWidth, edit.AutoHeight());
+    edit.setAccessibleName(QString::fromUtf8(look.accessible_name));
   }
   form.Button1->SetFont(kButtonFont);
   form.Button1->SetCaption("Обрахувати (Обсчитать)");
@@ -88,8 +94,13 @@ void LayOutForm1(TForm1& form) {
   form.Button1->SetCursor(TCursor::crArrow);
   form.Button1->SetEnabled(false);
 
+  form.Label1->setAccessibleName(QStringLiteral("Необхідно замовити (Необходимо заказать)"));
+  form.Label1->setAccessibleDescription(QStringLiteral("Результат"));
+
   // The keyboard order; labels take no focus.
   QWidget::setTabOrder(form.Edit1, form.Edit2);
   QWidget::setTabOrder(form.Edit2, form.Edit3);
   QWidget::setTabOrder(form.Edit3, form.Button1);
+
+  form.ScaleForScreen(kDesignedTextHeight);
 }

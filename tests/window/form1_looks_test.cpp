@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+
+#include "window/unit1.h"
+
+namespace {
+
+class Form1LooksTest : public testing::Test {
+ protected:
+  Form1LooksTest() {
+    form.show();
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  TForm1 form;
+};
+
+TEST_F(Form1LooksTest, WindowHasItsCaptionSizeAndColour) {
+  EXPECT_EQ(form.Caption(), "Розрахунок статистики (Расчет статистики)");
+  EXPECT_EQ(form.width(), 615);
+  EXPECT_EQ(form.height(), 217);
+  EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 251, 240));
+}
+
+// Labels fit their captions in the font they are drawn with; the places are fixed.
+TEST_F(Form1LooksTest, LabelsStandAtTheirPlacesWithTheirCaptions) {
+  struct Case {
+    TLabel* TForm1::*label;
+    int left, top;
+    const char* caption;
+    QColor color;
+    const char* family;
+  };
+  const QColor navy(0, 0, 128), black(0, 0, 0), red(255, 0, 0);
+  const Case cases[] = {
+      {&TForm1::Label3, 12, 8, "Кількість боїв на аккаунті   ", navy, "Z003"},
+      {&TForm1::Label2, 298, 8, "Поточний %", navy, "Z003"},
+      {&TForm1::Label4, 471, 8, "Бажаний %", navy, "Z003"},
+      {&TForm1::Label7, -4, 72, "Количество боев на аккаунте  ", black, "Z003"},
+      {&TForm1::Label6, 294, 72, "Текущий %", black, "Z003"},
+      {&TForm1::Label8, 461, 72, "Желаемый %", black, "Z003"},
+      {&TForm1::Label10, 298, 148, "Необхідно замовити ", black, "Liberation Serif"},
+      {&TForm1::Label1, 502, 153, "", red, "Z003"},
+      {&TForm1::Label5, 298, 170, "Необходимо заказать", black, "Liberation Serif"},
+  };
+  for (const Case& c : cases) {
+    const TLabel& label = *(form.*c.label);
+    const QFontMetrics metrics(label.font());
+    const QString measured = *c.caption != '\0' ? QString::fromUtf8(c.caption) : " ";
+    EXPECT_EQ(label.Caption(), c.caption);
+    EXPECT_EQ(label.geometry(),
+              QRect(c.left, c.top, metrics.horizontalAdvance(measured), metrics.height()))
+        << c.caption;
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), c.color) << c.caption;
+    // The face may carry its foundry: "Z003 [urw]".
+    EXPECT_TRUE(QFontInfo(label.font()).family().startsWith(c.family)) << c.caption;
+  }
+}
+
+TEST_F(Form1LooksTest, FieldsAndButtonStandAtTheirPlaces) {
+  struct Case {
+    QWidget* widget;
+    QRect geometry;
+  };
+  const int field_height = QFontMetrics(form.Edit1->font()).height() + 8;
+  const Case cases[] = {
+      {form.Edit1, QRect(56, 36, 121, field_height)},
+      {form.Edit2, QRect(288, 36, 121, field_height)},
+      {form.Edit3, QRect(455, 36, 121, field_height)},
+      {form.Button1, QRect(8, 144, 241, 51)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.widget->geometry(), c.geometry);
+  EXPECT_EQ(form.Button1->Caption(), "Обрахувати (Обсчитать)");
+  EXPECT_TRUE(form.Edit1->font().bold() && form.Edit1->font().italic());
+}
+
+TEST_F(Form1LooksTest, StartsEmptyWithTheFocusInTheFirstField) {
+  for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) EXPECT_EQ(edit->Text(), "");
+  EXPECT_EQ(form.Label1->Caption(), "");
+  EXPECT_FALSE(form.Button1->Enabled());
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit1);
+}
+
+TEST_F(Form1LooksTest, FieldsTakeDigitsUpToTheirLimits) {
+  struct Case {
+    TEdit* edit;
+    const char* typed;
+    const char* text;
+  };
+  const Case cases[] = {
+      {form.Edit1, "1234567", "123456"},
+      {form.Edit2, "12a3 4", "123"},
+      {form.Edit3, "-9.+e,9", "99"},
+  };
+  for (const Case& c : cases) {
+    c.edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(c.edit, c.typed);
+    EXPECT_EQ(c.edit->Text(), c.text) << c.typed;
+  }
+}
+
+TEST_F(Form1LooksTest, TabSkipsTheButtonWhileItIsDisabled) {
+  form.Edit3->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form.Edit3, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit1);
+  for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) edit->SetText("1");
+  form.Edit3->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form.Edit3, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.Button1);
+  QTest::keyClick(form.Button1, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit1);
+}
+
+TEST_F(Form1LooksTest, PointersShowWhatCanBeUsed) {
+  EXPECT_EQ(form.cursor().shape(), Qt::ForbiddenCursor);
+  EXPECT_EQ(form.Label3->cursor().shape(), Qt::ForbiddenCursor);
+  EXPECT_EQ(form.Edit1->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(form.Button1->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Form1LooksTest, FieldsAreNamedForScreenReaders) {
+  EXPECT_EQ(form.Edit2->accessibleName(), "Поточний % (Текущий %)");
+  EXPECT_FALSE(form.Edit1->accessibleName().isEmpty());
+  EXPECT_FALSE(form.Label1->accessibleName().isEmpty());
+}
+
+}  // namespace
