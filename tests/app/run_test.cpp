@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "controls/application.h"
+#include "window/unit1.h"
+
+namespace {
+
+// The program's own steps; closing the window, whatever the fields hold, ends the run with 0.
+TEST(Project1, ClosingTheWindowEndsTheRunWithExitCodeZero) {
+  Application->Initialize();
+  Application->MainFormOnTaskBar = true;
+  Application->CreateForm(Form1);
+  ASSERT_EQ(Application->MainForm(), Form1);
+  QTimer::singleShot(0, [] {
+    EXPECT_TRUE(Form1->isVisible());
+    Form1->Edit1->SetText("12x");
+    Form1->close();
+  });
+  EXPECT_EQ(Application->Run(), 0);
+}
+
+}  // namespace
