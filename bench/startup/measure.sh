@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Start-up benchmark: the calculator against a minimal Qt window with a field and a button.
+# Runs each program RUNS times (default 11), taking turns, on one private virtual X server, and
+# prints the medians of the time from launch to the first paint of the window, of the peak
+# resident memory and of the CPU time used by then, and the calculator's ratios to the minimal
+# window (goal for time and memory: at most 1.15 each).
+# Both are watched from outside in the same way (first_paint.py), so neither carries any code for
+# this. A first run of each, not counted, warms the file cache.
+# Usage: bench/startup/measure.sh [-n RUNS] [PROJECT1 [MINIMAL_WINDOW]]
+#   The programs default to build/app/Project1 and build/bench/startup/minimal_window.
+# Needs: xvfb, python3 (standard library only), libx11-6.
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+root=$(dirname "$(dirname "$here")")
+runs=11
+if [ "${1:-}" = -n ]; then
+  runs=$2
+  shift 2
+fi
+project1=$(readlink -f "${1:-$root/build/app/Project1}")
+minimal=$(readlink -f "${2:-$root/build/bench/startup/minimal_window}")
+for program in "$project1" "$minimal"; do
+  [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  local status=$?
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+
+# -displayfd makes the server pick a display nobody uses and report its number once ready.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" </dev/null \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+# Nothing from the caller's session may change how either program starts.
+unset QT_QPA_PLATFORM QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_DEBUG_PLUGINS
+
+measure() { python3 "$here/first_paint.py" "$1" </dev/null; }
+measure "$project1" >/dev/null
+measure "$minimal" >/dev/null
+for _ in $(seq "$runs"); do
+  measure "$project1" >>"$work/project1"
+  measure "$minimal" >>"$work/minimal"
+done
+
+python3 - "$work/project1" "$work/minimal" "$runs" <<'PY'
+import statistics
+import sys
+
+GOAL = 1.15
+medians = []
+for path in sys.argv[1:3]:
+    with open(path) as f:
+        samples = [[float(value) for value in line.split()] for line in f]
+    medians.append([statistics.median(column) for column in zip(*samples)])
+for row in medians:
+    row[1] /= 1024
+print(f"medians of {sys.argv[3]} runs   first paint   peak memory   CPU time")
+for name, (wall, memory, cpu) in zip(("Project1", "minimal_window"), medians):
+    print(f"{name:<20} {wall:8.1f} ms  {memory:8.1f} MiB  {cpu:6.1f} ms")
+for name, column in (("time", 0), ("memory", 1)):
+    ratio = medians[0][column] / medians[1][column]
+    verdict = "within" if ratio <= GOAL else "over"
+    print(f"{name} ratio {ratio:.3f} ({verdict} the goal of {GOAL})")
+print(f"CPU time ratio {medians[0][2] / medians[1][2]:.3f}")
+PY
