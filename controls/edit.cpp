@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -14,6 +13,9 @@ constexpr int kBorderWidth = 2;
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TControl(static_cast<QLineEdit&>(*this)) {
+  // The field draws the platform's sunken border itself, and the bevel inside it.
+  setFrame(false);
+  SetTileBevel(false);
   connect(this, &QLineEdit::textChanged, this, [this] { Notify(OnChange); });
 }
 
@@ -21,7 +23,7 @@ void TEdit::SetFont(const TFont& font) { ApplyFont(*this, font, QPalette::Text);
 
 void TEdit::SetTileBevel(bool tile_bevel) {
   tile_bevel_ = tile_bevel;
-  const int margin = tile_bevel ? kBevelWidth : 0;
+  const int margin = kBorderWidth + (tile_bevel ? kBevelWidth : 0);
   setTextMargins(margin, margin, margin, margin);
   update();
 }
@@ -58,12 +60,10 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 
 void TEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
-  if (!tile_bevel_) return;
-  QStyleOptionFrame frame;
-  initStyleOption(&frame);
-  const QRect text_area = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
-  // The text area already excludes the text margins; the bevel fills those margins.
-  const QRect bevel = text_area.adjusted(-kBevelWidth, -kBevelWidth, kBevelWidth, kBevelWidth);
   QPainter painter(this);
-  qDrawShadeRect(&painter, bevel, palette(), true, 1, 0);
+  qDrawWinPanel(&painter, rect(), palette(), true);
+  // Etched: a lowered outer and a raised inner line, one pixel each.
+  const QRect inside =
+      rect().marginsRemoved(QMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth));
+  if (tile_bevel_) qDrawShadeRect(&painter, inside, palette(), true, 1, 0);
 }

@@ -17,7 +17,7 @@ class TEdit final : public QLineEdit, public TControl {
 
   void SetFont(const TFont& font);
   void SetMaxLength(int length) { setMaxLength(length); }
-  // An etched frame, 2 pixels wide, inside the border and directly around the text.
+  // An etched frame, 2 pixels wide, inside the sunken border and directly around the text.
   void SetTileBevel(bool tile_bevel);
   // The height that fits the font: its full character height inside the border and bevel.
   int AutoHeight() const;
