@@ -25,8 +25,8 @@ long double PlainLoop(double battles, double current, double desired) {
 struct Inputs {
   double battles, current, desired;
 };
-constexpr Inputs kWorst{1000, 70, 80};
-constexpr Inputs kOrdinary{1000, 48, 50};
+constexpr Inputs Worst{1000, 70, 80};
+constexpr Inputs Ordinary{1000, 48, 50};
 
 void Run(benchmark::State& state, long double (*projection)(double, double, double),
          Inputs inputs) {
@@ -40,11 +40,11 @@ long double Software(double battles, double current, double desired) {
   return ProjectBattlesToOrderWith<SoftwareExtended>(battles, current, desired).battles;
 }
 
-BENCHMARK_CAPTURE(Run, plain_loop_worst, PlainLoop, kWorst);
-BENCHMARK_CAPTURE(Run, worst, CalcBattlesToOrder, kWorst);
-BENCHMARK_CAPTURE(Run, software_worst, Software, kWorst);
-BENCHMARK_CAPTURE(Run, plain_loop_ordinary, PlainLoop, kOrdinary);
-BENCHMARK_CAPTURE(Run, ordinary, CalcBattlesToOrder, kOrdinary);
+BENCHMARK_CAPTURE(Run, plain_loop_worst, PlainLoop, Worst);
+BENCHMARK_CAPTURE(Run, worst, CalcBattlesToOrder, Worst);
+BENCHMARK_CAPTURE(Run, software_worst, Software, Worst);
+BENCHMARK_CAPTURE(Run, plain_loop_ordinary, PlainLoop, Ordinary);
+BENCHMARK_CAPTURE(Run, ordinary, CalcBattlesToOrder, Ordinary);
 
 }  // namespace
 

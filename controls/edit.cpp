@@ -8,8 +8,8 @@
 #include <algorithm>
 
 namespace {
-constexpr int kBevelWidth = 2;
-constexpr int kBorderWidth = 2;
+constexpr int BevelWidth = 2;
+constexpr int BorderWidth = 2;
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TControl(static_cast<QLineEdit&>(*this)) {
@@ -23,7 +23,7 @@ void TEdit::SetFont(const TFont& font) { ApplyFont(*this, font, QPalette::Text);
 
 void TEdit::SetTileBevel(bool tile_bevel) {
   tile_bevel_ = tile_bevel;
-  const int margin = kBorderWidth + (tile_bevel ? kBevelWidth : 0);
+  const int margin = BorderWidth + (tile_bevel ? BevelWidth : 0);
   setTextMargins(margin, margin, margin, margin);
   update();
 }
@@ -33,15 +33,15 @@ std::string TEdit::Text() const { return text().toStdString(); }
 void TEdit::SetText(const std::string& text) { setText(QString::fromStdString(text)); }
 
 int TEdit::AutoHeight() const {
-  const int bevel = tile_bevel_ ? kBevelWidth : 0;
-  return fontMetrics().height() + 2 * (kBorderWidth + bevel);
+  const int bevel = tile_bevel_ ? BevelWidth : 0;
+  return fontMetrics().height() + 2 * (BorderWidth + bevel);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-  constexpr auto kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  constexpr auto CommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
   const QString typed = event->text();
   const bool is_typed_character =
-      (event->modifiers() & kCommandModifiers) == 0 && !typed.isEmpty() && typed.at(0).isPrint();
+      (event->modifiers() & CommandModifiers) == 0 && !typed.isEmpty() && typed.at(0).isPrint();
   if (numbers_only_ && is_typed_character &&
       !std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
     event->ignore();
@@ -64,6 +64,6 @@ void TEdit::paintEvent(QPaintEvent* event) {
   qDrawWinPanel(&painter, rect(), palette(), true);
   // Etched: a lowered outer and a raised inner line, one pixel each.
   const QRect inside =
-      rect().marginsRemoved(QMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth));
+      rect().marginsRemoved(QMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth));
   if (tile_bevel_) qDrawShadeRect(&painter, inside, palette(), true, 1, 0);
 }

@@ -30,7 +30,7 @@ void TForm::SetClientSize(int width, int height) { resize(width, height); }
 
 void TForm::SetFont(const TFont& font) {
   TFont on_screen = font;
-  on_screen.Height = Scale(font.Height, logicalDpiY(), kDesignedPixelsPerInch);
+  on_screen.Height = Scale(font.Height, logicalDpiY(), DesignedPixelsPerInch);
   ApplyFont(*this, on_screen, QPalette::WindowText);
 }
 

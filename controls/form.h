@@ -10,7 +10,7 @@
 class TForm : public QWidget, public TControl {
  public:
   // Layouts and font heights are given for this density.
-  static constexpr int kDesignedPixelsPerInch = 96;
+  static constexpr int DesignedPixelsPerInch = 96;
 
   TForm();
 

@@ -67,7 +67,7 @@ long double StrToFloat(std::string_view text, const FormatSettings& settings) {
 
   std::size_t pos = 0;
   const auto at = [&](char c) { return pos < text.size() && text[pos] == c; };
-  const auto digitAt = [&] { return pos < text.size() && IsDigit(text[pos]); };
+  const auto digit_at = [&] { return pos < text.size() && IsDigit(text[pos]); };
 
   while (at(' ')) ++pos;
 
@@ -79,36 +79,36 @@ long double StrToFloat(std::string_view text, const FormatSettings& settings) {
 
   // The significant digits in order, without the separator, and how many followed it.
   std::string digits;
-  std::size_t fractionDigits = 0;
-  bool sawMantissa = false;
-  while (digitAt()) {
+  std::size_t fraction_digits = 0;
+  bool saw_mantissa = false;
+  while (digit_at()) {
     digits += text[pos++];
-    sawMantissa = true;
+    saw_mantissa = true;
   }
   if (at(settings.DecimalSeparator)) {
     ++pos;
-    sawMantissa = true;
-    while (digitAt()) {
+    saw_mantissa = true;
+    while (digit_at()) {
       digits += text[pos++];
-      ++fractionDigits;
+      ++fraction_digits;
     }
   }
-  if (!sawMantissa) Reject(text);
+  if (!saw_mantissa) Reject(text);
 
   long long exponent = 0;
   if (at('E') || at('e')) {
     ++pos;
-    bool negativeExponent = false;
+    bool negative_exponent = false;
     if (at('+') || at('-')) {
-      negativeExponent = text[pos] == '-';
+      negative_exponent = text[pos] == '-';
       ++pos;
     }
-    while (digitAt()) {
+    while (digit_at()) {
       // Bounds the exponent to four digits of value while still reading leading zeros.
       if (exponent >= 500) Reject(text);
       exponent = exponent * 10 + (text[pos++] - '0');
     }
-    if (negativeExponent) exponent = -exponent;
+    if (negative_exponent) exponent = -exponent;
   }
 
   while (at(' ')) ++pos;
@@ -119,7 +119,7 @@ long double StrToFloat(std::string_view text, const FormatSettings& settings) {
   if (first == std::string::npos) return negative ? -0.0L : 0.0L;
   const std::size_t last = digits.find_last_not_of('0');
   exponent += static_cast<long long>(digits.size() - 1 - last);
-  exponent -= static_cast<long long>(fractionDigits);
+  exponent -= static_cast<long long>(fraction_digits);
   return ConvertDecimal(negative, digits.substr(first, last - first + 1), exponent, text);
 }
 

@@ -7,19 +7,19 @@
 
 namespace {
 
-constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+constexpr int FaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 #if defined(__i386__) || defined(__x86_64__)
 // x87 control word: every trap masked (0x3F), reserved bit 6 set, 64-bit significand (bits 8-9
 // = 11), round to nearest (bits 10-11 = 00).
-constexpr unsigned short kControlWord = 0x037F;
+constexpr unsigned short ControlWord = 0x037F;
 #endif
 
 }  // namespace
 
 void SetFloatingPointSetting() {
 #if defined(__i386__) || defined(__x86_64__)
-  unsigned short word = kControlWord;
+  unsigned short word = ControlWord;
   asm volatile("fldcw %0" : : "m"(word));
 #endif
   std::fesetround(FE_TONEAREST);
@@ -31,10 +31,10 @@ double StoreAsDouble(long double value) {
   return stored;
 }
 
-void ClearFloatFaults() { std::feclearexcept(kFaultFlags); }
+void ClearFloatFaults() { std::feclearexcept(FaultFlags); }
 
 FloatFaults PendingFloatFaults() {
-  const int raised = std::fetestexcept(kFaultFlags);
+  const int raised = std::fetestexcept(FaultFlags);
   return {(raised & FE_INVALID) != 0, (raised & FE_DIVBYZERO) != 0, (raised & FE_OVERFLOW) != 0};
 }
 

@@ -16,18 +16,18 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStop) {
   struct Case {
     const char *file_name, *title;
   };
-  constexpr Case kCases[] = {
+  constexpr Case Cases[] = {
       {"CALC.STAT.EXE", "Calc"}, {"MYCALC.exe", "Mycalc"}, {"Project1", "Project1"},
       {"project1", "project1"},  {"ÉTUDE.exe", "Étude"},   {".hidden", ""},
   };
-  for (const Case& c : kCases) EXPECT_EQ(ApplicationTitle(c.file_name), c.title) << c.file_name;
+  for (const Case& c : Cases) EXPECT_EQ(ApplicationTitle(c.file_name), c.title) << c.file_name;
 }
 
 TEST(ErrorReportText, AppendsAFullStopAfterLettersAndDigits) {
   struct Case {
     const char *message, *text;
   };
-  constexpr Case kCases[] = {
+  constexpr Case Cases[] = {
       {"'x' is not a valid floating point value", "'x' is not a valid floating point value."},
       {"Floating point overflow", "Floating point overflow."},
       {"Помилка", "Помилка."},
@@ -38,7 +38,7 @@ TEST(ErrorReportText, AppendsAFullStopAfterLettersAndDigits) {
       {"blank ", "blank "},
       {"", ""},
   };
-  for (const Case& c : kCases) EXPECT_EQ(ErrorReportText(c.message), c.text) << c.message;
+  for (const Case& c : Cases) EXPECT_EQ(ErrorReportText(c.message), c.text) << c.message;
 }
 
 class ReportedErrors : public testing::Test {

@@ -33,13 +33,13 @@ TEST_F(ButtonTest, SpaceAndPlainEnterPressIt) {
     Qt::KeyboardModifiers modifiers;
     int clicks;
   };
-  constexpr Case kCases[] = {
+  constexpr Case Cases[] = {
       {Qt::Key_Space, Qt::NoModifier, 1},       {Qt::Key_Return, Qt::NoModifier, 1},
       {Qt::Key_Enter, Qt::KeypadModifier, 1},   {Qt::Key_Return, Qt::ShiftModifier, 0},
       {Qt::Key_Return, Qt::ControlModifier, 0}, {Qt::Key_Return, Qt::AltModifier, 0},
       {Qt::Key_Escape, Qt::NoModifier, 0},
   };
-  for (const Case& c : kCases) {
+  for (const Case& c : Cases) {
     clicks = 0;
     QTest::keyClick(button, c.key, c.modifiers);
     EXPECT_EQ(clicks, c.clicks) << c.key << " " << c.modifiers;

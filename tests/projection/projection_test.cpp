@@ -16,7 +16,7 @@ struct Case {
 };
 
 // Whole-number inputs as typed; the answer is the count of passes.
-constexpr Case kCases[] = {
+constexpr Case Cases[] = {
     // Ordinary.
     {1000, 48, 50, 134},
     {1000, 49, 50, 67},
@@ -69,7 +69,7 @@ constexpr Case kCases[] = {
 };
 
 TEST(CalcBattlesToOrder, GivesTheCountOfPasses) {
-  for (const Case& c : kCases) {
+  for (const Case& c : Cases) {
     EXPECT_EQ(CalcBattlesToOrder(c.battles, c.current, c.desired), c.expected)
         << c.battles << " / " << c.current << " / " << c.desired;
   }
@@ -80,11 +80,11 @@ TEST(ProjectBattlesToOrder, TellsWhetherTheShareWasReached) {
     double battles, current, desired;
     bool reached;
   };
-  constexpr ReachCase kReach[] = {
+  constexpr ReachCase Reach[] = {
       {1000, 48, 50, true},  {89999, 63, 64, true}, {90000, 63, 64, false}, {1000, 70, 80, false},
       {1000, 10, 65, false}, {0, 0, 65, true},      {1e16, 10, 20, false},
   };
-  for (const ReachCase& c : kReach) {
+  for (const ReachCase& c : Reach) {
     const BattlesProjection p = ProjectBattlesToOrder(c.battles, c.current, c.desired);
     EXPECT_EQ(p.reached, c.reached) << c.battles << " / " << c.current << " / " << c.desired;
   }

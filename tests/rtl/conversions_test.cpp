@@ -17,8 +17,8 @@
 
 namespace {
 
-const FormatSettings kPoint{'.'};
-const FormatSettings kComma{','};
+const FormatSettings Point{'.'};
+const FormatSettings Comma{','};
 
 struct Accepted {
   std::string text;
@@ -70,9 +70,9 @@ TEST(StrToFloat, ReadsTheGrammar) {
       {"3.14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(StrToFloat(c.text, kPoint), c.value) << "'" << c.text << "'";
+    EXPECT_EQ(StrToFloat(c.text, Point), c.value) << "'" << c.text << "'";
   }
-  EXPECT_TRUE(std::signbit(StrToFloat("-0", kPoint)));
+  EXPECT_TRUE(std::signbit(StrToFloat("-0", Point)));
 }
 
 TEST(StrToFloat, RejectsAnythingElseNamingTheWholeText) {
@@ -110,7 +110,7 @@ TEST(StrToFloat, RejectsAnythingElseNamingTheWholeText) {
       "5",             // the same before the number
       "\xef\xbc\x95",  // a full-width digit five
   };
-  for (const auto& text : cases) ExpectRejected(text, kPoint);
+  for (const auto& text : cases) ExpectRejected(text, Point);
 }
 
 TEST(StrToFloat, ExponentDigitsStopCountingAtFiveHundred) {
@@ -119,10 +119,10 @@ TEST(StrToFloat, ExponentDigitsStopCountingAtFiveHundred) {
       {"1E-4999", 0.0L}, {"1E0000000005", 1e5L}, {"1E-0000000005", 1e-5L},
   };
   for (const auto& c : accepted) {
-    EXPECT_EQ(StrToFloat(c.text, kPoint), c.value) << "'" << c.text << "'";
+    EXPECT_EQ(StrToFloat(c.text, Point), c.value) << "'" << c.text << "'";
   }
   for (const char* text : {"0E5000", "0E05000", "1E50000", "1E-5000", "0E49990"}) {
-    ExpectRejected(text, kPoint);
+    ExpectRejected(text, Point);
   }
 }
 
@@ -138,18 +138,18 @@ TEST(StrToFloat, RejectsValuesBeyondTheExtendedRange) {
       {"3.3621031431120935063e-4932", LDBL_MIN},
   };
   for (const auto& c : accepted) {
-    EXPECT_EQ(StrToFloat(c.text, kPoint), c.value) << "'" << c.text << "'";
+    EXPECT_EQ(StrToFloat(c.text, Point), c.value) << "'" << c.text << "'";
   }
   for (const char* text : {"1E4933", "-1E4933", "1.2E4932", "1E4999", ".0001E4999"}) {
-    ExpectRejected(text, kPoint);
+    ExpectRejected(text, Point);
   }
 }
 
 // A rejected text must not leave an overflow behind for the next arithmetic check to report.
 TEST(StrToFloat, LeavesTheFaultRecordAsItWas) {
   std::feclearexcept(FE_ALL_EXCEPT);
-  EXPECT_THROW(StrToFloat("1E4933", kPoint), EConvertError);
-  EXPECT_EQ(StrToFloat("1E-4951", kPoint), 0.0L);
+  EXPECT_THROW(StrToFloat("1E4933", Point), EConvertError);
+  EXPECT_EQ(StrToFloat("1E-4951", Point), 0.0L);
   EXPECT_FALSE(std::fetestexcept(FE_ALL_EXCEPT));
 }
 
@@ -162,7 +162,7 @@ TEST(StrToFloat, PlacesThePointAmongThousandsOfDigits) {
       {zeros + "7" + zeros + ".E-4000", 7.0L},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(StrToFloat(c.text, kPoint), c.value) << c.text.size() << " characters";
+    EXPECT_EQ(StrToFloat(c.text, Point), c.value) << c.text.size() << " characters";
   }
 }
 
@@ -185,17 +185,17 @@ TEST(StrToFloat, RoundsHalfwayCasesToEven) {
   for (const auto& c : cases) {
     const std::string fraction = ExactDecimal(std::ldexp(c.k, -64), 64).substr(1);
     const std::string midpoint = "1" + fraction;
-    EXPECT_EQ(StrToFloat(midpoint, kPoint), c.tie) << midpoint;
-    EXPECT_EQ(StrToFloat(midpoint + "1", kPoint), c.justAbove) << midpoint;
+    EXPECT_EQ(StrToFloat(midpoint, Point), c.tie) << midpoint;
+    EXPECT_EQ(StrToFloat(midpoint + "1", Point), c.justAbove) << midpoint;
   }
 }
 
 TEST(StrToFloat, ReadsTheGivenSeparatorOnly) {
   const Accepted accepted[] = {{"1,5", 1.5L}, {",25", 0.25L}, {" -3,E1 ", -30.0L}, {",", 0.0L}};
   for (const auto& c : accepted) {
-    EXPECT_EQ(StrToFloat(c.text, kComma), c.value) << "'" << c.text << "'";
+    EXPECT_EQ(StrToFloat(c.text, Comma), c.value) << "'" << c.text << "'";
   }
-  for (const char* text : {"1.5", "1,000,5", ".5"}) ExpectRejected(text, kComma);
+  for (const char* text : {"1.5", "1,000,5", ".5"}) ExpectRejected(text, Comma);
   // A byte outside ASCII fails even where the settings name it as the separator.
   ExpectRejected(
       "1\xb7"
@@ -239,14 +239,14 @@ TEST(FloatToStr, WritesTheGeneralFormat) {
       {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FloatToStr(c.value, kPoint), c.text) << static_cast<double>(c.value);
+    EXPECT_EQ(FloatToStr(c.value, Point), c.text) << static_cast<double>(c.value);
   }
 }
 
 TEST(FloatToStr, WritesTheGivenSeparator) {
-  EXPECT_EQ(FloatToStr(2.5L, kComma), "2,5");
-  EXPECT_EQ(FloatToStr(-0.0001234L, kComma), "-0,0001234");
-  EXPECT_EQ(FloatToStr(1.5e-5L, kComma), "1,5E-5");
+  EXPECT_EQ(FloatToStr(2.5L, Comma), "2,5");
+  EXPECT_EQ(FloatToStr(-0.0001234L, Comma), "-0,0001234");
+  EXPECT_EQ(FloatToStr(1.5e-5L, Comma), "1,5E-5");
 }
 
 // Writing keeps 15 significant digits and reading them back loses nothing more.
@@ -267,9 +267,9 @@ TEST(Conversions, RoundTripKeepsFifteenDigits) {
     if (i % 3 == 0) x = -x;
     char rounded[64];
     std::snprintf(rounded, sizeof rounded, "%.14Le", static_cast<long double>(x));
-    const std::string text = FloatToStr(x, kPoint);
-    EXPECT_EQ(StrToFloat(text, kPoint), std::strtold(rounded, nullptr)) << text;
-    EXPECT_EQ(StrToFloat(FloatToStr(x, kComma), kComma), std::strtold(rounded, nullptr)) << text;
+    const std::string text = FloatToStr(x, Point);
+    EXPECT_EQ(StrToFloat(text, Point), std::strtold(rounded, nullptr)) << text;
+    EXPECT_EQ(StrToFloat(FloatToStr(x, Comma), Comma), std::strtold(rounded, nullptr)) << text;
   }
 }
 

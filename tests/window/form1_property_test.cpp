@@ -14,14 +14,14 @@ namespace {
 
 // Pieces of text a user might paste: numbers of every shape and size, and what breaks them.
 std::string RandomText(std::mt19937& random) {
-  static const std::vector<std::string> kPieces = {
+  static const std::vector<std::string> Pieces = {
       "0", "1",  "5", "48",       "50", "65", "999", "123456", "89999", "-",     "+",
       " ", ".",  ",", "E",        "e",  "E9", "E-9", "E99",    "E499",  "E4999", "1E",
       "x", "\t", "١", "\xC2\xA0", "00", "64", "-5",  "1E16",   "9E9",   "."};
-  std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
+  std::uniform_int_distribution<std::size_t> piece(0, Pieces.size() - 1);
   std::uniform_int_distribution<int> count(1, 4);
   std::string text;
-  for (int i = count(random); i > 0; --i) text += kPieces[piece(random)];
+  for (int i = count(random); i > 0; --i) text += Pieces[piece(random)];
   return text;
 }
 
