@@ -26,9 +26,9 @@ long double ExtendedFrom(const std::uint8_t* bytes) {
   std::uint16_t sign_exponent;
   std::memcpy(&significand, bytes, sizeof significand);
   std::memcpy(&sign_exponent, bytes + sizeof significand, sizeof sign_exponent);
-  constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
   significand =
-      (sign_exponent & 0x7FFF) != 0 ? significand | kIntegerBit : significand & ~kIntegerBit;
+      (sign_exponent & 0x7FFF) != 0 ? significand | IntegerBit : significand & ~IntegerBit;
   long double value = 0;
   std::memcpy(&value, &significand, sizeof significand);
   std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof significand, &sign_exponent,

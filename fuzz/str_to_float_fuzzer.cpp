@@ -36,14 +36,14 @@ bool ExponentDigitsAllowed(const std::string& digits) {
 // The least magnitude that rounds past the extended range, in decimal: LDBL_MAX plus half its
 // last place, (2^65 - 1) * 2^16319, which itself rounds to the even 2^16384.
 std::string OverflowThresholdDigits() {
-  constexpr std::uint32_t kBase = 1000000000;
+  constexpr std::uint32_t Base = 1000000000;
   std::vector<std::uint32_t> limbs{1};  // little end first, base 10^9
   const auto twice = [&] {
     std::uint32_t carry = 0;
     for (std::uint32_t& limb : limbs) {
       const std::uint32_t doubled = limb * 2 + carry;
-      carry = doubled >= kBase ? 1 : 0;
-      limb = doubled - carry * kBase;
+      carry = doubled >= Base ? 1 : 0;
+      limb = doubled - carry * Base;
     }
     if (carry != 0) limbs.push_back(carry);
   };
@@ -74,7 +74,7 @@ bool Overflows(const std::string& whole, const std::string& fraction, long expon
   return all.substr(first, last - first + 1) >= threshold;
 }
 
-constexpr int kFaultFlags = FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO;
+constexpr int FaultFlags = FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO;
 
 void Require(bool condition) {
   if (!condition) __builtin_trap();
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(error.Message() == "'" + text + "' is not a valid floating point value");
   }
   // Reading a text leaves the caller's record of faults alone, whether it was accepted or not.
-  Require(std::fetestexcept(kFaultFlags) == 0);
+  Require(std::fetestexcept(FaultFlags) == 0);
 
   bool ascii = true;
   for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
