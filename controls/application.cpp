@@ -25,9 +25,10 @@ class GuardedQApplication final : public QApplication {
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<GuardedQApplication>(argc, argv)) {
+TApplication::TApplication(int& argc, char** argv) {
+  // Set first: Qt's own start-up already delivers events through the guard.
   Application = this;
+  qt_ = std::make_unique<GuardedQApplication>(argc, argv);
   title_ =
       ApplicationTitle(QFileInfo(QApplication::applicationFilePath()).fileName().toStdString());
 }
@@ -51,16 +52,6 @@ int TApplication::Run() {
   }
   QApplication::exec();
   return 0;
-}
-
-void TApplication::Guard(TObject* sender, const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    HandleException(sender, error);
-  } catch (...) {
-    HandleException(sender, Exception("Unknown error"));
-  }
 }
 
 void TApplication::HandleException(TObject* sender, const std::exception& error) {

@@ -8,6 +8,7 @@
 
 #include "controls/control.h"
 #include "controls/form.h"
+#include "rtl/errors.h"
 
 class QApplication;
 
@@ -39,7 +40,16 @@ class TApplication : public TObject {
   const std::string& Title() const { return title_; }
 
   // Runs `action`, reporting any error it raises.
-  void Guard(TObject* sender, const std::function<void()>& action);
+  template <class Action>
+  void Guard(TObject* sender, Action&& action) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      HandleException(sender, error);
+    } catch (...) {
+      HandleException(sender, Exception("Unknown error"));
+    }
+  }
   // Reports an error: EAbort is dropped, others go to OnException when set, else to
   // ShowException.
   void HandleException(TObject* sender, const std::exception& error);
