@@ -37,21 +37,22 @@ void TForm::SetFont(const TFont& font) {
 void TForm::ScaleForScreen(int designed_text_height) {
   const int measured = QFontMetrics(font()).height();
   if (measured == designed_text_height) return;
+  const auto scale = [&](int value) { return Scale(value, measured, designed_text_height); };
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // The edges are scaled, and the sizes follow from them.
     const QRect edges = child->geometry();
-    const int left = Scale(edges.left(), measured, designed_text_height);
-    const int top = Scale(edges.top(), measured, designed_text_height);
-    const int right = Scale(edges.left() + edges.width(), measured, designed_text_height);
-    const int bottom = Scale(edges.top() + edges.height(), measured, designed_text_height);
+    const int left = scale(edges.left());
+    const int top = scale(edges.top());
+    const int right = scale(edges.left() + edges.width());
+    const int bottom = scale(edges.top() + edges.height());
     QFont scaled = child->font();
-    scaled.setPixelSize(Scale(scaled.pixelSize(), measured, designed_text_height));
+    scaled.setPixelSize(scale(scaled.pixelSize()));
     child->setFont(scaled);
     child->setGeometry(left, top, right - left, bottom - top);
     if (auto* label = dynamic_cast<TLabel*>(child)) label->FitToCaption();
     if (auto* edit = dynamic_cast<TEdit*>(child)) edit->resize(edit->width(), edit->AutoHeight());
   }
-  resize(Scale(width(), measured, designed_text_height),
-         Scale(height(), measured, designed_text_height));
+  resize(scale(width()), scale(height()));
 }
 
 void TForm::SetColor(const TColor& color) {
