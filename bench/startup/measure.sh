@@ -36,18 +36,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd makes the server pick a display nobody uses and report its number once ready.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" </dev/null \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+. "$root/scripts/private-xvfb.sh"
+start_private_xvfb
 # Nothing from the caller's session may change how either program starts.
 unset QT_QPA_PLATFORM QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_DEBUG_PLUGINS
 
