@@ -104,6 +104,13 @@ TEST_F(Form1LooksTest, FieldsTakeDigitsUpToTheirLimits) {
   }
 }
 
+TEST_F(Form1LooksTest, EnteringAFieldWithTheKeyboardSelectsItsText) {
+  form.Edit2->SetText("48");
+  QTest::keyClick(form.Edit1, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit2);
+  EXPECT_EQ(form.Edit2->selectedText(), "48");
+}
+
 TEST_F(Form1LooksTest, TabSkipsTheButtonWhileItIsDisabled) {
   form.Edit3->setFocus(Qt::TabFocusReason);
   QTest::keyClick(form.Edit3, Qt::Key_Tab);

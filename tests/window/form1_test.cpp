@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,28 @@ TEST_F(Form1Test, PastedNumbersWithASeparatorAreRead) {
   Paste(form.Edit3, "5E1");
   Press();
   EXPECT_EQ(form.Label1->Caption(), "134");
+}
+
+// The standard report: a box captioned with the application title; after OK the focus is back
+// on the button that was pressed.
+TEST_F(Form1Test, ErrorBoxNamesTheTextAndGivesTheFocusBack) {
+  Application->OnException = nullptr;
+  Fill("1000", "48", "50");
+  Paste(form.Edit2, "4x");
+  form.Button1->setFocus(Qt::TabFocusReason);
+  QString caption, text;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    caption = box->windowTitle();
+    text = qobject_cast<QMessageBox*>(box)->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  QTest::keyClick(form.Button1, Qt::Key_Space);
+  EXPECT_EQ(caption.toStdString(), Application->Title());
+  EXPECT_EQ(text, "'4x' is not a valid floating point value.");
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_EQ(QApplication::focusWidget(), form.Button1);
 }
 
 TEST_F(Form1Test, UnreachableShareIsReportedNotShown) {
