@@ -21,7 +21,7 @@ TNotifyEvent NotifyEvent(Owner* owner, void (Owner::*handler)(TObject*)) {
 }
 
 // Mouse pointers by their platform names.
-enum class TCursor { crDefault, crNoDrop, crIBeam, crArrow };
+enum class TCursor { crArrow, crNoDrop, crIBeam };
 
 // What every control offers, whatever Qt widget draws it. Texts are UTF-8.
 class TControl : public TObject {

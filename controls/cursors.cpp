@@ -7,7 +7,6 @@ QCursor ToQCursor(TCursor cursor) {
     case TCursor::crIBeam:
       return Qt::IBeamCursor;
     case TCursor::crArrow:
-    case TCursor::crDefault:
       break;
   }
   return Qt::ArrowCursor;
