@@ -41,8 +41,6 @@ class TControl : public TObject {
 
   void SetCursor(TCursor cursor);
 
-  QWidget& Widget() const { return widget_; }
-
  protected:
   explicit TControl(QWidget& widget) : widget_(widget) {}
 

@@ -23,8 +23,7 @@ void TEdit::SetFont(const TFont& font) { ApplyFont(*this, font, QPalette::Text);
 
 void TEdit::SetTileBevel(bool tile_bevel) {
   tile_bevel_ = tile_bevel;
-  const int margin = BorderWidth + (tile_bevel ? BevelWidth : 0);
-  setTextMargins(margin, margin, margin, margin);
+  setTextMargins(FrameWidth(), FrameWidth(), FrameWidth(), FrameWidth());
   update();
 }
 
@@ -32,10 +31,9 @@ std::string TEdit::Text() const { return text().toStdString(); }
 
 void TEdit::SetText(const std::string& text) { setText(QString::fromStdString(text)); }
 
-int TEdit::AutoHeight() const {
-  const int bevel = tile_bevel_ ? BevelWidth : 0;
-  return fontMetrics().height() + 2 * (BorderWidth + bevel);
-}
+int TEdit::FrameWidth() const { return BorderWidth + (tile_bevel_ ? BevelWidth : 0); }
+
+int TEdit::AutoHeight() const { return fontMetrics().height() + 2 * FrameWidth(); }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
   constexpr auto CommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -55,15 +53,16 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   const bool by_keyboard = event->reason() == Qt::TabFocusReason ||
                            event->reason() == Qt::BacktabFocusReason ||
                            event->reason() == Qt::ActiveWindowFocusReason;
-  if (auto_select_ && by_keyboard) selectAll();
+  if (by_keyboard) selectAll();
 }
 
 void TEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
   qDrawWinPanel(&painter, rect(), palette(), true);
+  if (!tile_bevel_) return;
   // Etched: a lowered outer and a raised inner line, one pixel each.
   const QRect inside =
       rect().marginsRemoved(QMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth));
-  if (tile_bevel_) qDrawShadeRect(&painter, inside, palette(), true, 1, 0);
+  qDrawShadeRect(&painter, inside, palette(), true, 1, 0);
 }

@@ -6,7 +6,7 @@
 #include "controls/control.h"
 #include "controls/font.h"
 
-// A one-line entry field.
+// A one-line entry field. Entering it with the keyboard selects its whole text.
 class TEdit final : public QLineEdit, public TControl {
  public:
   explicit TEdit(QWidget* parent);
@@ -24,8 +24,6 @@ class TEdit final : public QLineEdit, public TControl {
 
   // Typed characters other than digits are ignored; pasted text is not filtered.
   void SetNumbersOnly(bool numbers_only) { numbers_only_ = numbers_only; }
-  // Entering the field with the keyboard selects its whole text.
-  void SetAutoSelect(bool auto_select) { auto_select_ = auto_select; }
 
   TNotifyEvent OnChange;
 
@@ -35,7 +33,9 @@ class TEdit final : public QLineEdit, public TControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The border, and the bevel when there is one, on each side of the text.
+  int FrameWidth() const;
+
   bool numbers_only_ = false;
-  bool auto_select_ = true;
   bool tile_bevel_ = false;
 };

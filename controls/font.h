@@ -11,7 +11,6 @@ class QWidget;
 using TColor = std::variant<QColor, QPalette::ColorRole>;
 
 inline const TColor clWindowText = QPalette::WindowText;
-inline const TColor clWindow = QPalette::Base;
 inline const TColor clCream = QColor(255, 251, 240);
 inline const TColor clNavy = QColor(0, 0, 128);
 inline const TColor clRed = QColor(255, 0, 0);
