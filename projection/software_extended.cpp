@@ -8,10 +8,9 @@
 #include <utility>
 
 #include "projection/hardware_extended.h"
+#include "projection/uint128.h"
 
 namespace {
-
-__extension__ using uint128 = unsigned __int128;
 
 thread_local FloatFaults faults;
 
@@ -78,28 +77,28 @@ SoftwareExtended PropagateNaN(ExtendedBits a, ExtendedBits b) {
 }
 
 // Shifts right, folding every bit shifted out into bit 0 so that rounding still sees them.
-uint128 ShiftRightSticky(uint128 value, int shift) {
+UInt128 ShiftRightSticky(UInt128 value, int shift) {
   if (shift >= 128) return value != 0;
-  const uint128 lost = value & ((uint128{1} << shift) - 1);
+  const UInt128 lost = value & ((UInt128{1} << shift) - 1);
   return (value >> shift) | (lost != 0);
 }
 
-int BitWidth(uint128 value) {
+int BitWidth(UInt128 value) {
   const auto high = static_cast<std::uint64_t>(value >> 64);
   return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
 }
 
 // Rounds sign * magnitude * 2^exponent to nearest, ties to even, with gradual underflow; an
 // overflow gives the infinity and is recorded. Every operation rounds here, once.
-Rounded Round(bool sign, int exponent, uint128 magnitude, Format format) {
+Rounded Round(bool sign, int exponent, UInt128 magnitude, Format format) {
   if (magnitude == 0) return {sign, 0, 0};
   const int top = exponent + BitWidth(magnitude) - 1;
   // Below the smallest normal exponent the last kept bit stays put: the result goes denormal.
   int last = std::max(top, 1 - format.Bias) - (format.Digits - 1);
   // Keep two bits below the last one: the rounding bit, and one standing for all the rest.
   const int shift = last - 2 - exponent;
-  const uint128 kept = shift >= 0 ? ShiftRightSticky(magnitude, shift) : magnitude << -shift;
-  uint128 significand = kept >> 2;
+  const UInt128 kept = shift >= 0 ? ShiftRightSticky(magnitude, shift) : magnitude << -shift;
+  UInt128 significand = kept >> 2;
   const auto below = static_cast<unsigned>(kept & 3);
   if (below > 2 || (below == 2 && (significand & 1) != 0)) ++significand;
   if ((significand >> format.Digits) != 0) {  // rounded up to the next power of two
@@ -115,7 +114,7 @@ Rounded Round(bool sign, int exponent, uint128 magnitude, Format format) {
   return {sign, field, static_cast<std::uint64_t>(significand)};
 }
 
-SoftwareExtended RoundToExtended(bool sign, int exponent, uint128 magnitude) {
+SoftwareExtended RoundToExtended(bool sign, int exponent, UInt128 magnitude) {
   const Rounded r = Round(sign, exponent, magnitude, Extended);
   return Make(r.Sign, r.Field, r.Significand);
 }
@@ -134,9 +133,9 @@ SoftwareExtended Add(ExtendedBits a, ExtendedBits b, bool negate_b) {
   // A bit of room above for the carry and 62 below, so the smaller operand's sticky bit stays
   // far under the rounding position even when the difference loses its top bit.
   constexpr int Guard = 62;
-  const uint128 larger = uint128{x.Significand} << Guard;
-  const uint128 smaller =
-      ShiftRightSticky(uint128{y.Significand} << Guard, x.Exponent - y.Exponent);
+  const UInt128 larger = UInt128{x.Significand} << Guard;
+  const UInt128 smaller =
+      ShiftRightSticky(UInt128{y.Significand} << Guard, x.Exponent - y.Exponent);
   const int exponent = x.Exponent - Guard;
   // Like signs keep their sign, even on a zero sum: -0 + -0 is -0.
   if (x.Sign == y.Sign) return RoundToExtended(x.Sign, exponent, larger + smaller);
@@ -190,7 +189,7 @@ SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
   }
   const Unpacked u = Unpack(x);
   const Unpacked v = Unpack(y);
-  return RoundToExtended(sign, u.Exponent + v.Exponent, uint128{u.Significand} * v.Significand);
+  return RoundToExtended(sign, u.Exponent + v.Exponent, UInt128{u.Significand} * v.Significand);
 }
 
 SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
@@ -213,9 +212,9 @@ SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
     w->Significand <<= shift;
     w->Exponent -= shift;
   }
-  const uint128 dividend = uint128{u.Significand} << 64;
-  uint128 quotient = dividend / v.Significand;
-  uint128 remainder = dividend % v.Significand;
+  const UInt128 dividend = UInt128{u.Significand} << 64;
+  UInt128 quotient = dividend / v.Significand;
+  UInt128 remainder = dividend % v.Significand;
   // Two more quotient bits from the remainder, then a sticky bit for whatever is left over.
   remainder <<= 2;
   quotient = quotient << 2 | remainder / v.Significand;
@@ -231,7 +230,7 @@ bool operator>=(SoftwareExtended a, SoftwareExtended b) {
   if (Sign(x) != Sign(y)) return Sign(y);
   // Magnitudes order as (exponent, significand), denormals counted at the smallest exponent.
   const auto magnitude = [](ExtendedBits z) {
-    return uint128(std::max(Field(z), 1)) << 64 | z.Significand;
+    return UInt128(std::max(Field(z), 1)) << 64 | z.Significand;
   };
   return Sign(x) ? magnitude(x) <= magnitude(y) : magnitude(x) >= magnitude(y);
 }
