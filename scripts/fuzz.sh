@@ -6,12 +6,12 @@
 set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/..
 cd "$top"
-scripts/install-deps.sh scripts/packages.txt scripts/fuzz-packages.txt
+scripts/install-deps.sh fuzz
 build=${BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-20}
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DBATTLES_FUZZ=ON -DBUILD_TESTING=OFF \
-  -DBATTLES_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CC=clang CXX=clang++ cmake -S . -B "$build" -DBATTLES_FUZZ=ON -DBATTLES_GUI=OFF \
+  -DBUILD_TESTING=OFF -DBATTLES_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Each fuzzer with its longest input: texts are kept short for speed, and the value fuzzers
 # read a fixed number of bytes.
 declare -A max_len=([str_to_float]=256 [float_to_str]=10 [projection]=24)

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test, headless.
-# Extra arguments go to CMake, e.g. -DBATTLES_SANITIZE=ON; BUILD_DIR picks the build folder.
+# Installs what is missing, builds everything and runs every test, headless (the test binaries
+# choose the offscreen platform and their locale themselves).
+# Extra arguments go to CMake after the script's own, e.g. -DBATTLES_SANITIZE=ON. BUILD_DIR picks
+# the build folder (default build-tests/, never the run command's). A quick run that leaves out
+# the slow sweeps, once this has built: ctest --test-dir build-tests -j2 -LE slow
 set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/..
 cd "$top"
-scripts/install-deps.sh
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "$@"
+scripts/install-deps.sh program tests
+build=${BUILD_DIR:-build-tests}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBATTLES_GUI=ON -DBUILD_TESTING=ON "$@"
 cmake --build "$build" -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)"
