@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -69,39 +70,56 @@ class PortableUInt128 {
   constexpr PortableUInt128& operator%=(std::uint64_t divisor) { return *this = *this % divisor; }
 
  private:
+  // The low 32 bits: one digit of the multiplication and division below.
+  static constexpr std::uint64_t DigitMask = 0xFFFFFFFF;
+
   // The full product of two 64-bit values, from the four products of their 32-bit halves.
   static constexpr PortableUInt128 Multiply(std::uint64_t a, std::uint64_t b) {
-    constexpr std::uint64_t Half = 0xFFFFFFFF;
-    const std::uint64_t low_low = (a & Half) * (b & Half);
-    const std::uint64_t high_low = (a >> 32) * (b & Half);
-    const std::uint64_t low_high = (a & Half) * (b >> 32);
+    const std::uint64_t low_low = (a & DigitMask) * (b & DigitMask);
+    const std::uint64_t high_low = (a >> 32) * (b & DigitMask);
+    const std::uint64_t low_high = (a & DigitMask) * (b >> 32);
     const std::uint64_t high_high = (a >> 32) * (b >> 32);
     // The middle column's sum with the carry from the lowest; it fits in 64 bits.
-    const std::uint64_t middle = (low_low >> 32) + (high_low & Half) + (low_high & Half);
+    const std::uint64_t middle = (low_low >> 32) + (high_low & DigitMask) + (low_high & DigitMask);
     return {high_high + (high_low >> 32) + (low_high >> 32) + (middle >> 32),
-            middle << 32 | (low_low & Half)};
+            middle << 32 | (low_low & DigitMask)};
   }
 
-  // The high half divides directly; the low half's quotient bits come one at a time, as in long
-  // division, the running remainder staying below the divisor.
+  // The high half divides directly. What is left, below the divisor times 2^64, divides as four
+  // 32-bit digits by two (Knuth's algorithm D): with the divisor shifted until its top bit is
+  // set, a quotient digit guessed from the top digits is at most two too large.
   static constexpr PortableUInt128 Divide(PortableUInt128 a, std::uint64_t divisor,
                                           std::uint64_t& remainder) {
-    remainder = a.high_ % divisor;
-    std::uint64_t low = a.low_;
-    std::uint64_t quotient = 0;
-    for (int bit = 0; bit < 64; ++bit) {
-      // The remainder's top bit goes out of the shift: the doubled remainder then exceeds the
-      // divisor anyway.
-      const bool carry = (remainder >> 63) != 0;
-      remainder = remainder << 1 | low >> 63;
-      low <<= 1;
-      quotient <<= 1;
-      if (carry || remainder >= divisor) {
-        remainder -= divisor;
-        quotient |= 1;
-      }
+    const int shift = std::countl_zero(divisor);
+    const std::uint64_t normalized = divisor << shift;
+    // Nothing is lost from the top: what is left of the high half is below the divisor.
+    const std::uint64_t high = a.high_ % divisor;
+    const std::uint64_t top = shift == 0 ? high : high << shift | a.low_ >> (64 - shift);
+    const std::uint64_t bottom = a.low_ << shift;
+    std::uint64_t rest = 0;
+    const std::uint64_t upper = QuotientDigit(top, bottom >> 32, normalized, rest);
+    const std::uint64_t lower = QuotientDigit(rest, bottom & DigitMask, normalized, rest);
+    remainder = rest >> shift;
+    return {a.high_ / divisor, upper << 32 | lower};
+  }
+
+  // The digit (top * 2^32 + next) / divisor for a divisor with its top bit set and top below
+  // it, and the remainder, below the divisor.
+  static constexpr std::uint64_t QuotientDigit(std::uint64_t top, std::uint64_t next,
+                                               std::uint64_t divisor, std::uint64_t& rest) {
+    const std::uint64_t divisor_high = divisor >> 32;
+    std::uint64_t digit = top / divisor_high;
+    std::uint64_t digit_rest = top - digit * divisor_high;
+    // Too large while above a digit or above what the next digits allow; once digit_rest
+    // reaches 2^32 the guess is right.
+    while (digit > DigitMask || digit * (divisor & DigitMask) > (digit_rest << 32 | next)) {
+      --digit;
+      digit_rest += divisor_high;
+      if (digit_rest > DigitMask) break;
     }
-    return {a.high_ / divisor, quotient};
+    // Exact modulo 2^64, since the true remainder is below the divisor.
+    rest = (top << 32 | next) - digit * divisor;
+    return digit;
   }
 
   std::uint64_t high_;
