@@ -28,7 +28,10 @@ case "$target" in
     # The test binaries read locale files in their own byte order, and the machine's are
     # little-endian: they get a big-endian build of the locale they run in (the test preset
     # points qemu there).
-    [ -d "$build/locale/C.UTF-8" ] || localedef --big-endian -i C -f UTF-8 "$build/locale/C.UTF-8"
+    if [ ! -d "$build/locale/C.UTF-8" ]; then
+      mkdir -p "$build/locale"
+      localedef --big-endian -i C -f UTF-8 "$build/locale/C.UTF-8"
+    fi
     ;;
   windows)
     # A Wine prefix of the build's own (the test preset names it), made once: its first start
