@@ -9,9 +9,20 @@
 #include <vector>
 
 #include "controls/application.h"
+#include "rtl/conversions.h"
 #include "window/unit1.h"
 
 namespace {
+
+// The texts below write numbers as the C locale does: a full stop for the decimal separator and a
+// comma for a character that is none. Local() writes them for the locale the tests run in, so
+// that a comma locale swaps the two.
+std::string Local(std::string text) {
+  if (UserFormatSettings().DecimalSeparator == ',') {
+    for (char& c : text) c = c == '.' ? ',' : c == ',' ? '.' : c;
+  }
+  return text;
+}
 
 // A shown, active window whose error reports are collected instead of shown.
 class Form1Test : public testing::Test {
@@ -31,8 +42,8 @@ class Form1Test : public testing::Test {
     QTest::keyClicks(edit, keys);
   }
 
-  void Paste(TEdit* edit, const char* text) {
-    QApplication::clipboard()->setText(QString::fromUtf8(text));
+  void Paste(TEdit* edit, const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -110,17 +121,18 @@ TEST_F(Form1Test, BadPastedTextIsReportedAndNothingChanges) {
       {&TForm1::Edit2, "4x", "'4x' is not a valid floating point value"},
       {&TForm1::Edit3, "- 5", "'- 5' is not a valid floating point value"},
       {&TForm1::Edit1, "1,000", "'1,000' is not a valid floating point value"},
+      {&TForm1::Edit3, "5,5", "'5,5' is not a valid floating point value"},
       {&TForm1::Edit1, "1E999", "Floating point overflow"},
       {&TForm1::Edit1, "-5", "Floating point division by zero"},
   };
   for (const Case& c : cases) {
     Fill("1000", "48", "50");
     Press();
-    Paste(form.*c.edit, c.text);
+    Paste(form.*c.edit, Local(c.text));
     const std::string texts[] = {form.Edit1->Text(), form.Edit2->Text(), form.Edit3->Text()};
     reports.clear();
     Press();
-    EXPECT_EQ(reports, std::vector<std::string>{c.message}) << c.text;
+    EXPECT_EQ(reports, std::vector<std::string>{Local(c.message)}) << c.text;
     EXPECT_EQ(form.Label1->Caption(), "");
     EXPECT_EQ(form.Edit1->Text(), texts[0]);
     EXPECT_EQ(form.Edit2->Text(), texts[1]);
@@ -130,12 +142,26 @@ TEST_F(Form1Test, BadPastedTextIsReportedAndNothingChanges) {
   }
 }
 
-TEST_F(Form1Test, PastedNumbersWithASeparatorAreRead) {
-  Type(form.Edit1, "1000");
-  Paste(form.Edit2, "48.");
-  Paste(form.Edit3, "5E1");
-  Press();
-  EXPECT_EQ(form.Label1->Caption(), "134");
+// Numbers with the user's decimal separator are read, and fractions are written with it.
+TEST_F(Form1Test, PastedNumbersWithTheUsersSeparatorAreRead) {
+  struct Case {
+    const char *battles, *current, *desired, *shown;
+  };
+  const Case cases[] = {
+      {"1000", "48.", "5E1", "134"},
+      {"1000", "5.", "6", "17"},
+      {"1000", ".", "1", "16"},
+      {"48.5", "5", "6", "1"},
+      {"4095.9", "0", ".1", "6.99999999999955"},
+  };
+  for (const Case& c : cases) {
+    Paste(form.Edit1, Local(c.battles));
+    Paste(form.Edit2, Local(c.current));
+    Paste(form.Edit3, Local(c.desired));
+    Press();
+    EXPECT_EQ(form.Label1->Caption(), Local(c.shown)) << c.battles << " / " << c.current;
+  }
+  EXPECT_TRUE(reports.empty());
 }
 
 // The standard report: a box captioned with the application title; after OK the focus is back
