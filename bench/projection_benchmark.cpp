@@ -37,7 +37,7 @@ void Run(benchmark::State& state, long double (*projection)(double, double, doub
 }
 
 long double Software(double battles, double current, double desired) {
-  return ProjectBattlesToOrderWith<SoftwareExtended>(battles, current, desired).battles;
+  return ProjectBattlesToOrderWith<SoftwareExtended>(battles, current, desired).Battles;
 }
 
 BENCHMARK_CAPTURE(Run, plain_loop_worst, PlainLoop, Worst);

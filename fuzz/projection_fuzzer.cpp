@@ -88,18 +88,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       [&] { return ProjectBattlesToOrderWith<SoftwareExtended>(battles, current, desired); });
   Require(software.fault == hardware.fault);
   if (hardware.fault != Fault::None) return 0;
-  Require(software.projection.reached == hardware.projection.reached);
-  Require(SameBits(software.projection.battles, hardware.projection.battles));
+  Require(software.projection.Reached == hardware.projection.Reached);
+  Require(SameBits(software.projection.Battles, hardware.projection.Battles));
 
   if (!std::isfinite(battles) || !std::isfinite(current) || !std::isfinite(desired)) return 0;
-  const long double ordered = hardware.projection.battles;
+  const long double ordered = hardware.projection.Battles;
   // A pass never lowers the total and raises it by at most 2: 1, or where doubles lie 2 apart a
   // tie that may round up to the next one.
   Require(ordered >= 0 && ordered <= 2 * MaxOrderedBattles);
   // Whole accounts this small count every battle exactly: the passes taken, all when unreached.
   if (battles == std::trunc(battles) && std::fabs(battles) <= 0x1p52) {
     Require(ordered == std::trunc(ordered) && ordered >= 1);
-    Require(hardware.projection.reached ? ordered <= MaxOrderedBattles
+    Require(hardware.projection.Reached ? ordered <= MaxOrderedBattles
                                         : ordered == MaxOrderedBattles);
   }
   return 0;

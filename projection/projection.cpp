@@ -22,5 +22,5 @@ BattlesProjection ProjectBattlesToOrder(double battles, double current, double d
 }
 
 long double CalcBattlesToOrder(double battles, double current, double desired) {
-  return ProjectBattlesToOrder(battles, current, desired).battles;
+  return ProjectBattlesToOrder(battles, current, desired).Battles;
 }

@@ -6,8 +6,8 @@
 // Values that no typed input produces may raise EOverflow, EZeroDivide or EInvalidOp.
 
 struct BattlesProjection {
-  long double battles;  // the battles ordered: total - battles at the end
-  bool reached;         // false when the passes ran out before the share reached `desired`
+  long double Battles;  // the battles ordered: total - battles at the end
+  bool Reached;         // false when the passes ran out before the share reached `desired`
 };
 
 BattlesProjection ProjectBattlesToOrder(double battles, double current, double desired);

@@ -68,6 +68,6 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
   const BattlesProjection projection =
       ProjectBattlesToOrder(battles, current_percent, desired_percent);
   // Running out of passes is no answer: showing the cap would pass a failure off as a count.
-  if (!projection.reached) throw Exception(NotReachedMessage());
-  Label1->SetCaption(FloatToStr(projection.battles));
+  if (!projection.Reached) throw Exception(NotReachedMessage());
+  Label1->SetCaption(FloatToStr(projection.Battles));
 }

@@ -86,7 +86,7 @@ TEST(ProjectBattlesToOrder, TellsWhetherTheShareWasReached) {
   };
   for (const ReachCase& c : Reach) {
     const BattlesProjection p = ProjectBattlesToOrder(c.battles, c.current, c.desired);
-    EXPECT_EQ(p.reached, c.reached) << c.battles << " / " << c.current << " / " << c.desired;
+    EXPECT_EQ(p.Reached, c.reached) << c.battles << " / " << c.current << " / " << c.desired;
   }
 }
 

@@ -26,9 +26,9 @@ struct Accepted {
 };
 
 // The exact decimal value printed by the C library, which prints binary values exactly.
-std::string ExactDecimal(long double value, int fractionDigits) {
+std::string ExactDecimal(long double value, int fraction_digits) {
   char buffer[256];
-  std::snprintf(buffer, sizeof buffer, "%.*Lf", fractionDigits, value);
+  std::snprintf(buffer, sizeof buffer, "%.*Lf", fraction_digits, value);
   return buffer;
 }
 
@@ -170,9 +170,9 @@ TEST(StrToFloat, PlacesThePointAmongThousandsOfDigits) {
 // 1 + k * 2^-64 for odd k has 64 decimals.
 TEST(StrToFloat, RoundsHalfwayCasesToEven) {
   struct Midpoint {
-    long double k;          // odd: the midpoint is 1 + k * 2^-64
-    long double tie;        // the neighbour the exact midpoint goes to
-    long double justAbove;  // where the midpoint with a digit 1 appended goes
+    long double k;           // odd: the midpoint is 1 + k * 2^-64
+    long double tie;         // the neighbour the exact midpoint goes to
+    long double just_above;  // where the midpoint with a digit 1 appended goes
   };
   const long double step = std::ldexp(1.0L, -63);
   const Midpoint cases[] = {
@@ -186,7 +186,7 @@ TEST(StrToFloat, RoundsHalfwayCasesToEven) {
     const std::string fraction = ExactDecimal(std::ldexp(c.k, -64), 64).substr(1);
     const std::string midpoint = "1" + fraction;
     EXPECT_EQ(StrToFloat(midpoint, Point), c.tie) << midpoint;
-    EXPECT_EQ(StrToFloat(midpoint + "1", Point), c.justAbove) << midpoint;
+    EXPECT_EQ(StrToFloat(midpoint + "1", Point), c.just_above) << midpoint;
   }
 }
 
