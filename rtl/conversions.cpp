@@ -33,7 +33,8 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void Reject(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value",
+                      QuotedText{1, text.size()});
 }
 
 // Converts sign, digits and a power of ten with the C library, which rounds correctly to the

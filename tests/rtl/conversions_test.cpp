@@ -32,13 +32,15 @@ std::string ExactDecimal(long double value, int fraction_digits) {
   return buffer;
 }
 
-// A text of the given kind must fail with the message naming it unchanged.
+// A text of the given kind must fail with the message naming it unchanged, and saying where.
 void ExpectRejected(const std::string& text, const FormatSettings& settings) {
   try {
     const long double value = StrToFloat(text, settings);
     ADD_FAILURE() << "'" << text << "' was read as " << static_cast<double>(value);
   } catch (const EConvertError& error) {
-    EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid floating point value");
+    EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
+    ASSERT_TRUE(error.Quoted().has_value()) << text;
+    EXPECT_EQ(error.Message().substr(error.Quoted()->Start, error.Quoted()->Length), text);
   }
 }
 
@@ -107,8 +109,11 @@ TEST(StrToFloat, RejectsAnythingElseNamingTheWholeText) {
       "5\xd9\xa5",  // an Arabic-Indic digit five
       "5\xc2\xa0",  // a non-breaking space
       "\xc2\xa0"
-      "5",             // the same before the number
-      "\xef\xbc\x95",  // a full-width digit five
+      "5",                          // the same before the number
+      "\xef\xbc\x95",               // a full-width digit five
+      std::string{'5', '\0', '5'},  // a NUL between digits
+      "\xe2\x80\xae"
+      "5",  // a right-to-left override before a digit
   };
   for (const auto& text : cases) ExpectRejected(text, Point);
 }
