@@ -10,18 +10,16 @@
 #include "controls/form.h"
 #include "rtl/errors.h"
 
-class QApplication;
-
 // The application object: one per process. It owns the windows, runs the event loop and reports
-// the errors that escape handlers; no error ever travels through Qt's event loop.
+// the errors that escape handlers; no error ever travels through the backend's event loop. It
+// gives every window the program's icon, when the program has one.
 class TApplication : public TObject {
  public:
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 
   void Initialize();
-  // The main window carries its own taskbar button, showing its caption and icon. Qt gives
-  // every window without a parent its own button, so this is always so here.
+  // The main window carries its own taskbar button, showing its caption and icon.
   bool MainFormOnTaskBar = false;
 
   // Creates a window owned by the application; the first one becomes the main window.
@@ -53,15 +51,18 @@ class TApplication : public TObject {
   // Reports an error: EAbort is dropped, others go to OnException when set, else to
   // ShowException.
   void HandleException(TObject* sender, const std::exception& error);
-  // The standard report: a modal message box owned by the active window.
+  // The standard report: a modal message box owned by the active window, with the error icon.
   void ShowException(const std::exception& error);
 
   std::function<void(TObject* Sender, const std::exception& E)> OnException;
 
  private:
+  // The backend's event loop and what it needs.
+  class Native;
+
   void AddForm(std::unique_ptr<TForm> form);
 
-  std::unique_ptr<QApplication> qt_;
+  std::unique_ptr<Native> native_;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::string title_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPushButton>
 #include <string>
 
 #include "controls/control.h"
@@ -8,18 +7,15 @@
 
 // A push button that is neither default nor cancel: only keys pressed while it has the focus
 // press it, Space or a plain Enter; the arrow keys move the focus along the keyboard order.
-class TButton final : public QPushButton, public TControl {
+class TButton final : public TControl {
  public:
-  explicit TButton(QWidget* parent);
+  explicit TButton(TForm* parent);
 
   std::string Caption() const;
   void SetCaption(const std::string& caption);
   // A standard push button draws its caption in the system's button-text colour, whatever
   // colour the font names.
-  void SetFont(const TFont& font) { ApplyFontFace(*this, font); }
+  void SetFont(const TFont& font);
 
   TNotifyEvent OnClick;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
-
-class QWidget;
 
 // The root of everything that can raise an event; handlers receive the sender as one.
 class TObject {
@@ -23,13 +22,21 @@ TNotifyEvent NotifyEvent(Owner* owner, void (Owner::*handler)(TObject*)) {
 // Mouse pointers by their platform names.
 enum class TCursor { crArrow, crNoDrop, crIBeam };
 
-// What every control offers, whatever Qt widget draws it. Texts are UTF-8.
+class TForm;
+// What draws a control on the screen; each backend defines it (a Qt widget, a Win32 window).
+class TNativeControl;
+
+// What every control offers, whatever draws it. Texts are UTF-8. Coordinates are pixels in the
+// parent window's client area.
 class TControl : public TObject {
  public:
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
+  ~TControl() override;
 
   void SetBounds(int left, int top, int width, int height);
+  // Moves the control and keeps its size.
+  void SetPosition(int left, int top);
   int Left() const;
   int Top() const;
   int Width() const;
@@ -39,15 +46,31 @@ class TControl : public TObject {
   // A focused control that is disabled leaves the focus on its window, not on its neighbour.
   void SetEnabled(bool enabled);
 
+  // Whether the control has the keyboard focus. A window has it itself only when none of its
+  // controls does.
+  bool Focused() const;
+  // Gives the control the keyboard focus as the program does, not as the keyboard does: a
+  // field's text stays as it is, not selected.
+  void SetFocus();
+
   void SetCursor(TCursor cursor);
 
+  // What a screen reader announces for the control.
+  void SetAccessibleName(const std::string& name);
+  void SetAccessibleDescription(const std::string& description);
+
+  // The backend's side of the control.
+  friend TNativeControl& NativeOf(const TControl& control);
+
  protected:
-  explicit TControl(QWidget& widget) : widget_(widget) {}
+  // A control with a parent window is owned by it and destroyed with it; create it with new.
+  TControl(TForm* parent, std::unique_ptr<TNativeControl> native);
 
   // Calls the handler, if any, under the application's guard: an error it raises is reported
   // there and goes no further.
   void Notify(const TNotifyEvent& event);
 
  private:
-  QWidget& widget_;
+  TForm* parent_;
+  std::unique_ptr<TNativeControl> native_;
 };

@@ -1,36 +1,39 @@
 #pragma once
 
-#include <QColor>
-#include <QPalette>
-#include <QString>
+#include <cstdint>
+#include <string>
 #include <variant>
 
-class QWidget;
+// A colour given by its red, green and blue.
+struct TRgb {
+  std::uint8_t Red, Green, Blue;
+  friend bool operator==(const TRgb&, const TRgb&) = default;
+};
 
-// A colour: a fixed one, or the system's colour for a role, which follows the theme.
-using TColor = std::variant<QColor, QPalette::ColorRole>;
+// The system's colours, which follow the theme.
+enum class TSystemColor { WindowText };
 
-inline const TColor clWindowText = QPalette::WindowText;
-inline const TColor clCream = QColor(255, 251, 240);
-inline const TColor clNavy = QColor(0, 0, 128);
-inline const TColor clRed = QColor(255, 0, 0);
-inline const TColor clBlack = QColor(0, 0, 0);
+// A colour: a fixed one, or one of the system's.
+using TColor = std::variant<TRgb, TSystemColor>;
+
+inline constexpr TColor clWindowText = TSystemColor::WindowText;
+inline constexpr TColor clCream = TRgb{255, 251, 240};
+inline constexpr TColor clNavy = TRgb{0, 0, 128};
+inline constexpr TColor clRed = TRgb{255, 0, 0};
+inline constexpr TColor clBlack = TRgb{0, 0, 0};
+
+// The character set a font is asked for; the system picks the glyphs for the text's script where
+// it can, so this only matters where it cannot.
+enum class TFontCharset { Default, Russian };
 
 // A control's font as the window describes it: the family, the character height in pixels at 96
-// pixels per inch (internal leading not included, which is what Qt's pixel size measures), the
-// style and the text colour. Qt picks glyphs per script itself, so no character set is given.
+// pixels per inch (internal leading not included), the style and the text colour. Families the
+// system lacks are drawn in a stand-in of the backend's choosing.
 struct TFont {
-  QString Name;
+  std::string Name;
   int Height;
   bool Bold = false;
   bool Italic = false;
   TColor Color = clWindowText;
+  TFontCharset Charset = TFontCharset::Default;
 };
-
-QColor ResolveColor(const TColor& color, const QPalette& palette);
-
-// Gives `widget` the font, and the font's colour to the palette role `text_role`.
-void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole text_role);
-
-// Gives `widget` the font but leaves its text colour to the system.
-void ApplyFontFace(QWidget& widget, const TFont& font);

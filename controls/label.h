@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLabel>
 #include <string>
 
 #include "controls/control.h"
@@ -8,9 +7,9 @@
 
 // A caption drawn on its parent's background. It takes no focus and no input, and sizes itself
 // to its text on one line, growing to the right; an empty caption is measured as one blank.
-class TLabel final : public QLabel, public TControl {
+class TLabel final : public TControl {
  public:
-  explicit TLabel(QWidget* parent);
+  explicit TLabel(TForm* parent);
 
   std::string Caption() const;
   void SetCaption(const std::string& caption);

@@ -1,26 +1,18 @@
 #include "window/form1_looks.h"
 
-#include <QFont>
-
 #include "window/unit1.h"
 
 namespace {
 
-// The faces the window was drawn with are Windows fonts; these stand in where they are missing.
-// Z003 is the chancery italic closest to Monotype Corsiva, which has no metric clone.
-void SubstituteMissingFonts() {
-  QFont::insertSubstitution("Monotype Corsiva", "Z003");
-  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-  QFont::insertSubstitution("Tahoma", "DejaVu Sans");
-}
-
 const TFont WindowFont{"Tahoma", 11};
-const TFont UkrainianCaptionFont{"Monotype Corsiva", 21, false, true, clNavy};
-const TFont RussianCaptionFont{"Monotype Corsiva", 23, false, true, clBlack};
-const TFont FieldFont{"Monotype Corsiva", 21, true, true, clWindowText};
-const TFont ButtonFont{"Monotype Corsiva", 21, true, true, clRed};
-const TFont NoteFont{"Times New Roman", 17, false, false, clWindowText};
-const TFont ResultFont{"Monotype Corsiva", 27, true, true, clRed};
+// The controls' fonts ask for Cyrillic glyphs.
+constexpr auto Cyrillic = TFontCharset::Russian;
+const TFont UkrainianCaptionFont{"Monotype Corsiva", 21, false, true, clNavy, Cyrillic};
+const TFont RussianCaptionFont{"Monotype Corsiva", 23, false, true, clBlack, Cyrillic};
+const TFont FieldFont{"Monotype Corsiva", 21, true, true, clWindowText, Cyrillic};
+const TFont ButtonFont{"Monotype Corsiva", 21, true, true, clRed, Cyrillic};
+const TFont NoteFont{"Times New Roman", 17, false, false, clWindowText, Cyrillic};
+const TFont ResultFont{"Monotype Corsiva", 27, true, true, clRed, Cyrillic};
 
 struct LabelLook {
   TLabel* TForm1::*label;
@@ -64,7 +56,6 @@ constexpr int DesignedTextHeight = 13;
 }  // namespace
 
 void LayOutForm1(TForm1& form) {
-  SubstituteMissingFonts();
   form.SetCaption("Розрахунок статистики (Расчет статистики)");
   form.SetFont(WindowFont);
   form.SetColor(clCream);
@@ -75,18 +66,18 @@ void LayOutForm1(TForm1& form) {
     TLabel& label = *(form.*look.label);
     label.SetFont(look.font);
     label.SetCaption(look.caption);
-    label.move(look.left, look.top);
+    label.SetPosition(look.left, look.top);
   }
   for (const FieldLook& look : Fields) {
     TEdit& edit = *(form.*look.edit);
     edit.SetFont(FieldFont);
     edit.SetNumbersOnly(true);
     edit.SetMaxLength(look.max_length);
-    edit.setAlignment(Qt::AlignCenter);
+    edit.SetAlignment(TAlignment::taCenter);
     edit.SetTileBevel(true);
     edit.SetCursor(TCursor::crIBeam);
     edit.SetBounds(look.left, look.top, FieldWidth, edit.AutoHeight());
-    edit.setAccessibleName(QString::fromUtf8(look.accessible_name));
+    edit.SetAccessibleName(look.accessible_name);
   }
   form.Button1->SetFont(ButtonFont);
   form.Button1->SetCaption("Обрахувати (Обсчитать)");
@@ -94,13 +85,11 @@ void LayOutForm1(TForm1& form) {
   form.Button1->SetCursor(TCursor::crArrow);
   form.Button1->SetEnabled(false);
 
-  form.Label1->setAccessibleName(QStringLiteral("Необхідно замовити (Необходимо заказать)"));
-  form.Label1->setAccessibleDescription(QStringLiteral("Результат"));
+  form.Label1->SetAccessibleName("Необхідно замовити (Необходимо заказать)");
+  form.Label1->SetAccessibleDescription("Результат");
 
   // The keyboard order; labels take no focus.
-  QWidget::setTabOrder(form.Edit1, form.Edit2);
-  QWidget::setTabOrder(form.Edit2, form.Edit3);
-  QWidget::setTabOrder(form.Edit3, form.Button1);
+  form.SetTabOrder({form.Edit1, form.Edit2, form.Edit3, form.Button1});
 
   form.ScaleForScreen(DesignedTextHeight);
 }

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
 #include "controls/application.h"
+#include "controls/test_input.h"
 #include "window/unit1.h"
 
 namespace {
@@ -13,10 +12,10 @@ TEST(Project1, ClosingTheWindowEndsTheRunWithExitCodeZero) {
   Application->MainFormOnTaskBar = true;
   Application->CreateForm(Form1);
   ASSERT_EQ(Application->MainForm(), Form1);
-  QTimer::singleShot(0, [] {
-    EXPECT_TRUE(Form1->isVisible());
+  PostAction([] {
+    EXPECT_TRUE(Form1->Visible());
     Form1->Edit1->SetText("12x");
-    Form1->close();
+    Form1->Close();
   });
   EXPECT_EQ(Application->Run(), 0);
 }

@@ -1,13 +1,13 @@
 // Any texts at all in the fields, then a press: the window ends in exactly one of three states.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <array>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "controls/application.h"
+#include "controls/test_input.h"
 #include "window/unit1.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST(Form1Property, EveryPressEndsInOneOfThreeStates) {
     reports.emplace_back(error.what());
   };
   TForm1 form;
-  form.show();
+  form.Show();
   std::mt19937 random(4242);
   std::array<int, 3> outcomes{};
   for (int press = 0; press < 3000; ++press) {
@@ -55,7 +55,7 @@ TEST(Form1Property, EveryPressEndsInOneOfThreeStates) {
     const std::array<std::string, 3> texts{form.Edit1->Text(), form.Edit2->Text(),
                                            form.Edit3->Text()};
     reports.clear();
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    ClickControl(*form.Button1);
     const std::array<std::string, 3> after{form.Edit1->Text(), form.Edit2->Text(),
                                            form.Edit3->Text()};
     const bool shown = IsWholeCountUpToTheCap(form.Label1->Caption()) && reports.empty() &&

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QClipboard>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "controls/application.h"
+#include "controls/test_input.h"
 #include "rtl/conversions.h"
 #include "window/unit1.h"
 
@@ -31,23 +27,13 @@ class Form1Test : public testing::Test {
     Application->OnException = [this](TObject*, const std::exception& error) {
       reports.emplace_back(error.what());
     };
-    form.show();
-    form.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(ShowActive(form));
   }
   ~Form1Test() override { Application->OnException = nullptr; }
 
-  void Type(TEdit* edit, const char* keys) {
-    edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(edit, keys);
-  }
+  void Type(TEdit* edit, const char* keys) { TypeKeys(*edit, keys); }
 
-  void Paste(TEdit* edit, const std::string& text) {
-    QApplication::clipboard()->setText(QString::fromStdString(text));
-    edit->setFocus(Qt::MouseFocusReason);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-  }
+  void Paste(TEdit* edit, const std::string& text) { PasteText(*edit, text); }
 
   void Fill(const char* battles, const char* current, const char* desired) {
     Type(form.Edit1, battles);
@@ -55,7 +41,7 @@ class Form1Test : public testing::Test {
     Type(form.Edit3, desired);
   }
 
-  void Press() { QTest::mouseClick(form.Button1, Qt::LeftButton); }
+  void Press() { ClickControl(*form.Button1); }
 
   TForm1 form;
   std::vector<std::string> reports;
@@ -68,8 +54,7 @@ TEST_F(Form1Test, ButtonIsEnabledExactlyWhileAllFieldsHoldText) {
   EXPECT_FALSE(form.Button1->Enabled());
   Type(form.Edit3, "5");
   EXPECT_TRUE(form.Button1->Enabled());
-  QTest::keyClick(form.Edit2, Qt::Key_Backspace);
-  QTest::keyClick(form.Edit2, Qt::Key_Backspace);
+  Type(form.Edit2, "\b\b");
   EXPECT_FALSE(form.Button1->Enabled());
 }
 
@@ -104,10 +89,9 @@ TEST_F(Form1Test, CurrentNotBelowDesiredClearsThePercentages) {
 
 TEST_F(Form1Test, ClearingPressLeavesTheFocusOnTheWindow) {
   Fill("1000", "50", "50");
-  form.Button1->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(form.Button1, Qt::Key_Space);
+  TypeKeys(*form.Button1, " ");
   EXPECT_FALSE(form.Button1->Enabled());
-  EXPECT_EQ(QApplication::focusWidget(), &form);
+  EXPECT_TRUE(form.Focused());
 }
 
 // A text that is not a number is reported with its message; nothing else changes.
@@ -162,28 +146,6 @@ TEST_F(Form1Test, PastedNumbersWithTheUsersSeparatorAreRead) {
     EXPECT_EQ(form.Label1->Caption(), Local(c.shown)) << c.battles << " / " << c.current;
   }
   EXPECT_TRUE(reports.empty());
-}
-
-// The standard report: a box captioned with the application title; after OK the focus is back
-// on the button that was pressed.
-TEST_F(Form1Test, ErrorBoxNamesTheTextAndGivesTheFocusBack) {
-  Application->OnException = nullptr;
-  Fill("1000", "48", "50");
-  Paste(form.Edit2, "4x");
-  form.Button1->setFocus(Qt::TabFocusReason);
-  QString caption, text;
-  QTimer::singleShot(0, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    ASSERT_NE(box, nullptr);
-    caption = box->windowTitle();
-    text = qobject_cast<QMessageBox*>(box)->text();
-    QTest::keyClick(box, Qt::Key_Return);
-  });
-  QTest::keyClick(form.Button1, Qt::Key_Space);
-  EXPECT_EQ(caption.toStdString(), Application->Title());
-  EXPECT_EQ(text, "'4x' is not a valid floating point value.");
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-  EXPECT_EQ(QApplication::focusWidget(), form.Button1);
 }
 
 TEST_F(Form1Test, UnreachableShareIsReportedNotShown) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "controls/edit.h"
 #include "controls/form.h"
+#include "controls/qt/native_control.h"
+#include "controls/test_input.h"
 
 namespace {
 
@@ -14,11 +16,11 @@ class ButtonTest : public testing::Test {
  protected:
   ButtonTest() {
     button->OnClick = [this](TObject*) { ++clicks; };
-    form.show();
-    form.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    button->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(ShowActive(form));
+    button->SetFocus();
   }
+
+  QWidget& Widget(const TControl* control) { return WidgetOf(*control); }
 
   TForm form;
   TEdit* before = new TEdit(&form);
@@ -41,29 +43,29 @@ TEST_F(ButtonTest, SpaceAndPlainEnterPressIt) {
   };
   for (const Case& c : Cases) {
     clicks = 0;
-    QTest::keyClick(button, c.key, c.modifiers);
+    QTest::keyClick(&Widget(button), c.key, c.modifiers);
     EXPECT_EQ(clicks, c.clicks) << c.key << " " << c.modifiers;
   }
 }
 
 TEST_F(ButtonTest, EnterInAFieldDoesNotPressIt) {
-  before->setFocus();
-  QTest::keyClick(before, Qt::Key_Return);
+  before->SetFocus();
+  QTest::keyClick(&Widget(before), Qt::Key_Return);
   EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ButtonTest, ArrowsMoveTheFocusAlongTheKeyboardOrder) {
-  QTest::keyClick(button, Qt::Key_Left);
-  EXPECT_EQ(QApplication::focusWidget(), before);
-  button->setFocus();
-  QTest::keyClick(button, Qt::Key_Down);
-  EXPECT_EQ(QApplication::focusWidget(), after);
+  QTest::keyClick(&Widget(button), Qt::Key_Left);
+  EXPECT_TRUE(before->Focused());
+  button->SetFocus();
+  QTest::keyClick(&Widget(button), Qt::Key_Down);
+  EXPECT_TRUE(after->Focused());
 }
 
 TEST_F(ButtonTest, DisablingItWhileFocusedLeavesTheFocusOnTheWindow) {
   button->SetEnabled(false);
-  EXPECT_EQ(QApplication::focusWidget(), &form);
-  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(form.Focused());
+  ClickControl(*button);
   EXPECT_EQ(clicks, 0);
 }
 

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <QWidget>
+
+#include "controls/form.h"
+#include "controls/qt/native_control.h"
+#include "controls/test_input.h"
 
 namespace {
 
@@ -16,12 +19,12 @@ class EditTest : public testing::Test {
       EXPECT_EQ(sender, &edit);
       changes.push_back(edit.Text());
     };
-    window.show();
-    edit.setFocus();
+    form.Show();
+    edit.SetFocus();
   }
 
-  QWidget window;
-  TEdit edit{&window};
+  TForm form;
+  TEdit& edit = *new TEdit(&form);
   std::vector<std::string> changes;
 };
 
@@ -37,13 +40,14 @@ TEST_F(EditTest, WritingATextNotifiesOnlyAChange) {
 TEST_F(EditTest, NumbersOnlyIgnoresTypedNonDigitsButNotPaste) {
   edit.SetNumbersOnly(true);
   edit.SetMaxLength(3);
-  QTest::keyClicks(&edit, "1a -.,+e2");
+  QWidget& widget = WidgetOf(edit);
+  QTest::keyClicks(&widget, "1a -.,+e2");
   EXPECT_EQ(edit.Text(), "12");
-  QTest::keyClicks(&edit, "345");
+  QTest::keyClicks(&widget, "345");
   EXPECT_EQ(edit.Text(), "123");
   edit.SetText("");
   QApplication::clipboard()->setText("x5y7");
-  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(edit.Text(), "x5y");
 }
 

@@ -1,30 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QTest>
 
+#include "controls/qt/native_control.h"
+#include "controls/test_input.h"
 #include "window/unit1.h"
 
 namespace {
 
 class Form1LooksTest : public testing::Test {
  protected:
-  Form1LooksTest() {
-    form.show();
-    form.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
+  Form1LooksTest() { EXPECT_TRUE(ShowActive(form)); }
+
+  static QWidget& Widget(const TControl* control) { return WidgetOf(*control); }
 
   TForm1 form;
 };
 
 TEST_F(Form1LooksTest, WindowHasItsCaptionSizeAndColour) {
   EXPECT_EQ(form.Caption(), "Розрахунок статистики (Расчет статистики)");
-  EXPECT_EQ(form.width(), 615);
-  EXPECT_EQ(form.height(), 217);
-  EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 251, 240));
+  EXPECT_EQ(form.ClientWidth(), 615);
+  EXPECT_EQ(form.ClientHeight(), 217);
+  EXPECT_EQ(Widget(&form).palette().color(QPalette::Window), QColor(255, 251, 240));
 }
 
 // Labels fit their captions in the font they are drawn with; the places are fixed.
@@ -50,40 +50,41 @@ TEST_F(Form1LooksTest, LabelsStandAtTheirPlacesWithTheirCaptions) {
   };
   for (const Case& c : cases) {
     const TLabel& label = *(form.*c.label);
-    const QFontMetrics metrics(label.font());
+    const QWidget& widget = Widget(&label);
+    const QFontMetrics metrics(widget.font());
     const QString measured = *c.caption != '\0' ? QString::fromUtf8(c.caption) : " ";
     EXPECT_EQ(label.Caption(), c.caption);
-    EXPECT_EQ(label.geometry(),
+    EXPECT_EQ(widget.geometry(),
               QRect(c.left, c.top, metrics.horizontalAdvance(measured), metrics.height()))
         << c.caption;
-    EXPECT_EQ(label.palette().color(QPalette::WindowText), c.color) << c.caption;
+    EXPECT_EQ(widget.palette().color(QPalette::WindowText), c.color) << c.caption;
     // The face may carry its foundry: "Z003 [urw]".
-    EXPECT_TRUE(QFontInfo(label.font()).family().startsWith(c.family)) << c.caption;
+    EXPECT_TRUE(QFontInfo(widget.font()).family().startsWith(c.family)) << c.caption;
   }
 }
 
 TEST_F(Form1LooksTest, FieldsAndButtonStandAtTheirPlaces) {
   struct Case {
-    QWidget* widget;
+    TControl* control;
     QRect geometry;
   };
-  const int field_height = QFontMetrics(form.Edit1->font()).height() + 8;
+  const int field_height = QFontMetrics(Widget(form.Edit1).font()).height() + 8;
   const Case cases[] = {
       {form.Edit1, QRect(56, 36, 121, field_height)},
       {form.Edit2, QRect(288, 36, 121, field_height)},
       {form.Edit3, QRect(455, 36, 121, field_height)},
       {form.Button1, QRect(8, 144, 241, 51)},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.widget->geometry(), c.geometry);
+  for (const Case& c : cases) EXPECT_EQ(Widget(c.control).geometry(), c.geometry);
   EXPECT_EQ(form.Button1->Caption(), "Обрахувати (Обсчитать)");
-  EXPECT_TRUE(form.Edit1->font().bold() && form.Edit1->font().italic());
+  EXPECT_TRUE(Widget(form.Edit1).font().bold() && Widget(form.Edit1).font().italic());
 }
 
 TEST_F(Form1LooksTest, StartsEmptyWithTheFocusInTheFirstField) {
   for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) EXPECT_EQ(edit->Text(), "");
   EXPECT_EQ(form.Label1->Caption(), "");
   EXPECT_FALSE(form.Button1->Enabled());
-  EXPECT_EQ(QApplication::focusWidget(), form.Edit1);
+  EXPECT_TRUE(form.Edit1->Focused());
 }
 
 TEST_F(Form1LooksTest, FieldsTakeDigitsUpToTheirLimits) {
@@ -98,42 +99,39 @@ TEST_F(Form1LooksTest, FieldsTakeDigitsUpToTheirLimits) {
       {form.Edit3, "-9.+e,9", "99"},
   };
   for (const Case& c : cases) {
-    c.edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(c.edit, c.typed);
+    TypeKeys(*c.edit, c.typed);
     EXPECT_EQ(c.edit->Text(), c.text) << c.typed;
   }
 }
 
 TEST_F(Form1LooksTest, EnteringAFieldWithTheKeyboardSelectsItsText) {
   form.Edit2->SetText("48");
-  QTest::keyClick(form.Edit1, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.Edit2);
-  EXPECT_EQ(form.Edit2->selectedText(), "48");
+  TypeKeys(*form.Edit1, "\t");
+  EXPECT_TRUE(form.Edit2->Focused());
+  EXPECT_EQ(WidgetOf<QLineEdit>(*form.Edit2).selectedText(), "48");
 }
 
 TEST_F(Form1LooksTest, TabSkipsTheButtonWhileItIsDisabled) {
-  form.Edit3->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(form.Edit3, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.Edit1);
+  TypeKeys(*form.Edit3, "\t");
+  EXPECT_TRUE(form.Edit1->Focused());
   for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) edit->SetText("1");
-  form.Edit3->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(form.Edit3, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.Button1);
-  QTest::keyClick(form.Button1, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.Edit1);
+  TypeKeys(*form.Edit3, "\t");
+  EXPECT_TRUE(form.Button1->Focused());
+  TypeKeys(*form.Button1, "\t");
+  EXPECT_TRUE(form.Edit1->Focused());
 }
 
 TEST_F(Form1LooksTest, PointersShowWhatCanBeUsed) {
-  EXPECT_EQ(form.cursor().shape(), Qt::ForbiddenCursor);
-  EXPECT_EQ(form.Label3->cursor().shape(), Qt::ForbiddenCursor);
-  EXPECT_EQ(form.Edit1->cursor().shape(), Qt::IBeamCursor);
-  EXPECT_EQ(form.Button1->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(Widget(&form).cursor().shape(), Qt::ForbiddenCursor);
+  EXPECT_EQ(Widget(form.Label3).cursor().shape(), Qt::ForbiddenCursor);
+  EXPECT_EQ(Widget(form.Edit1).cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(Widget(form.Button1).cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(Form1LooksTest, FieldsAreNamedForScreenReaders) {
-  EXPECT_EQ(form.Edit2->accessibleName(), "Поточний % (Текущий %)");
-  EXPECT_FALSE(form.Edit1->accessibleName().isEmpty());
-  EXPECT_FALSE(form.Label1->accessibleName().isEmpty());
+  EXPECT_EQ(Widget(form.Edit2).accessibleName(), "Поточний % (Текущий %)");
+  EXPECT_FALSE(Widget(form.Edit1).accessibleName().isEmpty());
+  EXPECT_FALSE(Widget(form.Label1).accessibleName().isEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "controls/cursors.h"
+#include "controls/qt/cursors.h"
 
 QCursor ToQCursor(TCursor cursor) {
   switch (cursor) {

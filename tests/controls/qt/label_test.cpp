@@ -4,12 +4,16 @@
 
 #include <QFontMetrics>
 
+#include "controls/form.h"
+#include "controls/qt/native_control.h"
+
 namespace {
 
 TEST(Label, SizesItselfToItsCaptionOnOneLine) {
-  TLabel label(nullptr);
-  label.move(10, 20);
-  const QFontMetrics metrics(label.font());
+  TForm form;
+  TLabel& label = *new TLabel(&form);
+  label.SetPosition(10, 20);
+  const QFontMetrics metrics(WidgetOf(label).font());
   EXPECT_EQ(label.Width(), metrics.horizontalAdvance(" "));  // an empty caption is one blank
   label.SetCaption("90000");
   EXPECT_EQ(label.Width(), metrics.horizontalAdvance("90000"));

@@ -1,0 +1,80 @@
+#include "controls/application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+
+#include "controls/qt/font.h"
+#include "controls/qt/native_control.h"
+
+namespace {
+
+// Where the program keeps its icon among its Qt resources.
+constexpr auto MainIconResource = ":/MAINICON";
+
+// Qt's loop with the guard on every event, so that an error raised anywhere below a handler is
+// reported before the next event is taken.
+class GuardedQApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    bool handled = false;
+    Application->Guard(Application, [&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+  }
+};
+
+}  // namespace
+
+class TApplication::Native {
+ public:
+  Native(int& argc, char** argv) : qt(argc, argv) {}
+
+  GuardedQApplication qt;
+};
+
+TApplication::TApplication(int& argc, char** argv) {
+  // Set first: Qt's own start-up already delivers events through the guard.
+  Application = this;
+  SubstituteWindowsFonts();
+  native_ = std::make_unique<Native>(argc, argv);
+  title_ =
+      ApplicationTitle(QFileInfo(QApplication::applicationFilePath()).fileName().toStdString());
+  // The default for every window, message boxes included.
+  if (QFile::exists(MainIconResource)) QApplication::setWindowIcon(QIcon(MainIconResource));
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  native_.reset();
+  Application = nullptr;
+}
+
+int TApplication::Run() {
+  if (TForm* main = MainForm()) {
+    QWidget& window = WidgetOf(*main);
+    window.show();
+    window.activateWindow();
+  }
+  QApplication::exec();
+  return 0;
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  QWidget* owner = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
+                  QString::fromStdString(ErrorReportText(error.what())), QMessageBox::Ok, owner);
+  box.exec();
+  // Activating the owner again gives the focus back to the control that had it.
+  if (owner != nullptr) owner->activateWindow();
+}
+
+std::string ApplicationTitle(const std::string& file_name) {
+  const QString name = QString::fromStdString(file_name);
+  const QString stem = name.left(name.indexOf(u'.'));
+  if (stem.isEmpty()) return {};
+  return (stem.left(1) + stem.mid(1).toLower()).toStdString();
+}

@@ -1,0 +1,52 @@
+#include "controls/control.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "controls/form.h"
+#include "controls/qt/cursors.h"
+#include "controls/qt/native_control.h"
+
+TControl::TControl(TForm* parent, std::unique_ptr<TNativeControl> native)
+    : parent_(parent), native_(std::move(native)) {
+  if (parent_ != nullptr) parent_->controls_.push_back(this);
+}
+
+TControl::~TControl() {
+  if (parent_ != nullptr) std::erase(parent_->controls_, this);
+}
+
+TNativeControl& NativeOf(const TControl& control) { return *control.native_; }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  native_->Widget().setGeometry(left, top, width, height);
+}
+
+void TControl::SetPosition(int left, int top) { native_->Widget().move(left, top); }
+
+int TControl::Left() const { return native_->Widget().x(); }
+int TControl::Top() const { return native_->Widget().y(); }
+int TControl::Width() const { return native_->Widget().width(); }
+int TControl::Height() const { return native_->Widget().height(); }
+
+bool TControl::Enabled() const { return native_->Widget().isEnabled(); }
+
+void TControl::SetEnabled(bool enabled) {
+  QWidget& widget = native_->Widget();
+  if (!enabled && widget.hasFocus()) widget.window()->setFocus();
+  widget.setEnabled(enabled);
+}
+
+bool TControl::Focused() const { return native_->Widget().hasFocus(); }
+
+void TControl::SetFocus() { native_->Widget().setFocus(Qt::OtherFocusReason); }
+
+void TControl::SetCursor(TCursor cursor) { native_->Widget().setCursor(ToQCursor(cursor)); }
+
+void TControl::SetAccessibleName(const std::string& name) {
+  native_->Widget().setAccessibleName(QString::fromStdString(name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  native_->Widget().setAccessibleDescription(QString::fromStdString(description));
+}

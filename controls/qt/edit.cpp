@@ -1,0 +1,107 @@
+#include "controls/edit.h"
+
+#include <qdrawutil.h>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+
+#include "controls/form.h"
+#include "controls/qt/font.h"
+#include "controls/qt/native_control.h"
+
+namespace {
+
+constexpr int BevelWidth = 2;
+constexpr int BorderWidth = 2;
+
+// A line edit that draws the platform's sunken border itself, and the bevel inside it.
+class EditWidget final : public QLineEdit {
+ public:
+  explicit EditWidget(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    SetTileBevel(false);
+  }
+
+  void SetTileBevel(bool tile_bevel) {
+    tile_bevel_ = tile_bevel;
+    setTextMargins(FrameWidth(), FrameWidth(), FrameWidth(), FrameWidth());
+    update();
+  }
+
+  // The border, and the bevel when there is one, on each side of the text.
+  int FrameWidth() const { return BorderWidth + (tile_bevel_ ? BevelWidth : 0); }
+
+  bool numbers_only = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    constexpr auto CommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString typed = event->text();
+    const bool is_typed_character =
+        (event->modifiers() & CommandModifiers) == 0 && !typed.isEmpty() && typed.at(0).isPrint();
+    if (numbers_only && is_typed_character &&
+        !std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+      event->ignore();
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    const bool by_keyboard = event->reason() == Qt::TabFocusReason ||
+                             event->reason() == Qt::BacktabFocusReason ||
+                             event->reason() == Qt::ActiveWindowFocusReason;
+    if (by_keyboard) selectAll();
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+    if (!tile_bevel_) return;
+    // Etched: a lowered outer and a raised inner line, one pixel each.
+    const QRect inside =
+        rect().marginsRemoved(QMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth));
+    qDrawShadeRect(&painter, inside, palette(), true, 1, 0);
+  }
+
+ private:
+  bool tile_bevel_ = false;
+};
+
+}  // namespace
+
+TEdit::TEdit(TForm* parent)
+    : TControl(parent, std::make_unique<TNativeControl>(new EditWidget(&WidgetOf(*parent)))) {
+  auto& edit = WidgetOf<QLineEdit>(*this);
+  QObject::connect(&edit, &QLineEdit::textChanged, &edit, [this] { Notify(OnChange); });
+}
+
+std::string TEdit::Text() const { return WidgetOf<QLineEdit>(*this).text().toStdString(); }
+
+void TEdit::SetText(const std::string& text) {
+  WidgetOf<QLineEdit>(*this).setText(QString::fromStdString(text));
+}
+
+void TEdit::SetFont(const TFont& font) { ApplyFont(WidgetOf(*this), font, QPalette::Text); }
+
+void TEdit::SetAlignment(TAlignment alignment) {
+  WidgetOf<QLineEdit>(*this).setAlignment(
+      alignment == TAlignment::taCenter ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TEdit::SetMaxLength(int length) { WidgetOf<QLineEdit>(*this).setMaxLength(length); }
+
+void TEdit::SetTileBevel(bool tile_bevel) { WidgetOf<EditWidget>(*this).SetTileBevel(tile_bevel); }
+
+int TEdit::AutoHeight() const {
+  const auto& edit = WidgetOf<EditWidget>(*this);
+  return edit.fontMetrics().height() + 2 * edit.FrameWidth();
+}
+
+void TEdit::SetNumbersOnly(bool numbers_only) {
+  WidgetOf<EditWidget>(*this).numbers_only = numbers_only;
+}

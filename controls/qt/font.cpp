@@ -1,0 +1,39 @@
+#include "controls/qt/font.h"
+
+#include <QWidget>
+
+QColor ToQColor(const TColor& color, const QPalette& palette) {
+  if (const auto* fixed = std::get_if<TRgb>(&color)) {
+    return QColor(fixed->Red, fixed->Green, fixed->Blue);
+  }
+  switch (std::get<TSystemColor>(color)) {
+    case TSystemColor::WindowText:
+      return palette.color(QPalette::WindowText);
+  }
+  return {};
+}
+
+QFont ToQFont(const TFont& font) {
+  // Qt picks glyphs per script itself, so the character set is not needed.
+  QFont qfont(QString::fromStdString(font.Name));
+  qfont.setPixelSize(font.Height);
+  qfont.setBold(font.Bold);
+  qfont.setItalic(font.Italic);
+  return qfont;
+}
+
+void ApplyFontFace(QWidget& widget, const TFont& font) { widget.setFont(ToQFont(font)); }
+
+void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole text_role) {
+  ApplyFontFace(widget, font);
+  QPalette palette = widget.palette();
+  palette.setColor(text_role, ToQColor(font.Color, palette));
+  widget.setPalette(palette);
+}
+
+void SubstituteWindowsFonts() {
+  // Z003 is the chancery italic closest to Monotype Corsiva, which has no metric clone.
+  QFont::insertSubstitution("Monotype Corsiva", "Z003");
+  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+  QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+}

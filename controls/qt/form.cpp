@@ -1,0 +1,116 @@
+#include "controls/form.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QWidget>
+#include <cmath>
+
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/qt/font.h"
+#include "controls/qt/native_control.h"
+
+namespace {
+
+int Scale(int value, int numerator, int denominator) {
+  return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
+}
+
+// A top-level widget that, when activated with no control focused, focuses its first control.
+class FormWidget final : public QWidget {
+ public:
+  FormWidget() {
+    // The window itself can hold the focus, as it does when its focused button is disabled.
+    setFocusPolicy(Qt::ClickFocus);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) FocusFirstControl();
+    return handled;
+  }
+
+ private:
+  void FocusFirstControl() {
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && focused != this) return;
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+      if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() &&
+          next->isVisibleTo(this)) {
+        next->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+TForm::TForm() : TControl(nullptr, std::make_unique<TNativeControl>(new FormWidget)) {}
+
+TForm::~TForm() {
+  while (!controls_.empty()) delete controls_.back();
+}
+
+std::string TForm::Caption() const { return WidgetOf(*this).windowTitle().toStdString(); }
+
+void TForm::SetCaption(const std::string& caption) {
+  WidgetOf(*this).setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::SetClientSize(int width, int height) { WidgetOf(*this).resize(width, height); }
+
+int TForm::ClientWidth() const { return WidgetOf(*this).width(); }
+
+int TForm::ClientHeight() const { return WidgetOf(*this).height(); }
+
+void TForm::SetColor(const TColor& color) {
+  QWidget& widget = WidgetOf(*this);
+  QPalette colors = widget.palette();
+  colors.setColor(QPalette::Window, ToQColor(color, colors));
+  widget.setPalette(colors);
+  widget.setAutoFillBackground(true);
+}
+
+void TForm::SetFont(const TFont& font) {
+  QWidget& widget = WidgetOf(*this);
+  TFont on_screen = font;
+  on_screen.Height = Scale(font.Height, widget.logicalDpiY(), DesignedPixelsPerInch);
+  ApplyFont(widget, on_screen, QPalette::WindowText);
+}
+
+void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
+  }
+}
+
+void TForm::ScaleForScreen(int designed_text_height) {
+  QWidget& widget = WidgetOf(*this);
+  const int measured = QFontMetrics(widget.font()).height();
+  if (measured == designed_text_height) return;
+  const auto scale = [&](int value) { return Scale(value, measured, designed_text_height); };
+  for (TControl* control : controls_) {
+    QWidget& child = WidgetOf(*control);
+    // The edges are scaled, and the sizes follow from them.
+    const QRect edges = child.geometry();
+    const int left = scale(edges.left());
+    const int top = scale(edges.top());
+    const int right = scale(edges.left() + edges.width());
+    const int bottom = scale(edges.top() + edges.height());
+    QFont scaled = child.font();
+    scaled.setPixelSize(scale(scaled.pixelSize()));
+    child.setFont(scaled);
+    child.setGeometry(left, top, right - left, bottom - top);
+    if (auto* label = dynamic_cast<TLabel*>(control)) label->FitToCaption();
+    if (auto* edit = dynamic_cast<TEdit*>(control)) child.resize(child.width(), edit->AutoHeight());
+  }
+  widget.resize(scale(widget.width()), scale(widget.height()));
+}
+
+void TForm::Show() { WidgetOf(*this).show(); }
+
+bool TForm::Visible() const { return WidgetOf(*this).isVisible(); }
+
+void TForm::Close() { WidgetOf(*this).close(); }

@@ -1,0 +1,39 @@
+#include "controls/label.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "controls/form.h"
+#include "controls/qt/font.h"
+#include "controls/qt/native_control.h"
+
+TLabel::TLabel(TForm* parent)
+    : TControl(parent, std::make_unique<TNativeControl>(new QLabel(&WidgetOf(*parent)))) {
+  auto& label = WidgetOf<QLabel>(*this);
+  label.setFocusPolicy(Qt::NoFocus);
+  label.setWordWrap(false);
+  label.setTextFormat(Qt::PlainText);
+  label.setContentsMargins(0, 0, 0, 0);
+  label.setIndent(0);
+  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FitToCaption();
+}
+
+std::string TLabel::Caption() const { return WidgetOf<QLabel>(*this).text().toStdString(); }
+
+void TLabel::SetCaption(const std::string& caption) {
+  WidgetOf<QLabel>(*this).setText(QString::fromStdString(caption));
+  FitToCaption();
+}
+
+void TLabel::SetFont(const TFont& font) {
+  ApplyFont(WidgetOf(*this), font, QPalette::WindowText);
+  FitToCaption();
+}
+
+void TLabel::FitToCaption() {
+  auto& label = WidgetOf<QLabel>(*this);
+  const QFontMetrics metrics(label.font());
+  const QString measured = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
+  label.resize(metrics.horizontalAdvance(measured), metrics.height());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+#include "controls/control.h"
+
+// A control's Qt widget. A control's widget is a child of its window's widget; the control
+// deletes it, and a window's widget goes last, after its controls.
+class TNativeControl {
+ public:
+  explicit TNativeControl(QWidget* widget) : widget_(widget) {}
+  TNativeControl(const TNativeControl&) = delete;
+  TNativeControl& operator=(const TNativeControl&) = delete;
+  ~TNativeControl() { delete widget_; }
+
+  QWidget& Widget() const { return *widget_; }
+
+ private:
+  QWidget* widget_;
+};
+
+// The widget that draws `control`; `Widget` is the class the control made it with.
+template <class Widget = QWidget>
+Widget& WidgetOf(const TControl& control) {
+  return static_cast<Widget&>(NativeOf(control).Widget());
+}
