@@ -1,6 +1,16 @@
 #include "controls/application.h"
 
+#include <string_view>
+
 TApplication* Application = nullptr;
+
+namespace {
+
+// U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, in UTF-8.
+constexpr std::string_view FirstStrongIsolate = "\xE2\x81\xA8";
+constexpr std::string_view PopDirectionalIsolate = "\xE2\x81\xA9";
+
+}  // namespace
 
 // Nothing is registered to run at this point; the call is the program's first step all the same.
 void TApplication::Initialize() {}
@@ -23,4 +33,16 @@ std::string ErrorReportText(const std::string& message) {
   // itself does.
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
   return message;
+}
+
+std::string ErrorReportDisplayText(const std::exception& error) {
+  const auto* exception = dynamic_cast<const Exception*>(&error);
+  if (exception == nullptr) return ErrorReportText(error.what());
+  std::string text = ErrorReportText(exception->Message());
+  if (const auto& quoted = exception->Quoted()) {
+    // The full stop goes after the message, so the quoted text is where the message has it.
+    text.insert(quoted->Start + quoted->Length, PopDirectionalIsolate);
+    text.insert(quoted->Start, FirstStrongIsolate);
+  }
+  return text;
 }

@@ -51,7 +51,8 @@ class TApplication : public TObject {
   // Reports an error: EAbort is dropped, others go to OnException when set, else to
   // ShowException.
   void HandleException(TObject* sender, const std::exception& error);
-  // The standard report: a modal message box owned by the active window, with the error icon.
+  // The standard report: a modal message box owned by the active window, with the error icon,
+  // showing ErrorReportDisplayText.
   void ShowException(const std::exception& error);
 
   std::function<void(TObject* Sender, const std::exception& E)> OnException;
@@ -76,3 +77,10 @@ std::string ApplicationTitle(const std::string& file_name);
 // The text of the error report for an error's message: a full stop is appended when the message
 // ends in a character that comes after the full stop, such as a letter or a digit.
 std::string ErrorReportText(const std::string& message);
+
+// What the error box shows for an error: the report text of its whole message, NULs included,
+// with a text the message quotes set apart by Unicode's first-strong isolate (FSI ... PDI), so
+// that direction marks inside it, a pasted right-to-left override for one, reorder nothing
+// outside it. Shown as plain text.
+// Ex: "'\u202E5' is not ..." shows as "'\u2068\u202E5\u2069' is not ...".
+std::string ErrorReportDisplayText(const std::exception& error);

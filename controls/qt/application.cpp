@@ -65,8 +65,11 @@ int TApplication::Run() {
 
 void TApplication::ShowException(const std::exception& error) {
   QWidget* owner = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
-                  QString::fromStdString(ErrorReportText(error.what())), QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString(), QMessageBox::Ok,
+                  owner);
+  // The message may quote pasted text, which is never markup.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(ErrorReportDisplayText(error)));
   box.exec();
   // Activating the owner again gives the focus back to the control that had it.
   if (owner != nullptr) owner->activateWindow();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,18 @@ TEST(ErrorReportText, AppendsAFullStopAfterLettersAndDigits) {
       {"", ""},
   };
   for (const Case& c : Cases) EXPECT_EQ(ErrorReportText(c.message), c.text) << c.message;
+}
+
+// The box shows the whole message, and a quoted text's direction marks stay inside the quotes.
+TEST(ErrorReportDisplayText, ShowsTheWholeMessageWithTheQuotedTextIsolated) {
+  const std::string nul{'5', '\0', '5'};
+  EXPECT_EQ(ErrorReportDisplayText(EConvertError("'" + nul + "' is bad", QuotedText{1, 3})),
+            "'\u2068" + nul + "\u2069' is bad.");
+  // \u takes four hex digits: the right-to-left override, then the digit 5.
+  EXPECT_EQ(ErrorReportDisplayText(EConvertError("'\u202E5' is bad", QuotedText{1, 4})),
+            "'\u2068\u202E5\u2069' is bad.");
+  EXPECT_EQ(ErrorReportDisplayText(EOverflow()), "Floating point overflow.");
+  EXPECT_EQ(ErrorReportDisplayText(std::runtime_error("plain")), "plain.");
 }
 
 class ReportedErrors : public testing::Test {

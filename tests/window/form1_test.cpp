@@ -6,6 +6,7 @@
 #include "controls/application.h"
 #include "controls/test_input.h"
 #include "rtl/conversions.h"
+#include "rtl/errors.h"
 #include "window/unit1.h"
 
 namespace {
@@ -20,12 +21,18 @@ std::string Local(std::string text) {
   return text;
 }
 
+// The whole message of an error, as the error box shows it.
+std::string MessageOf(const std::exception& error) {
+  const auto* exception = dynamic_cast<const Exception*>(&error);
+  return exception != nullptr ? exception->Message() : error.what();
+}
+
 // A shown, active window whose error reports are collected instead of shown.
 class Form1Test : public testing::Test {
  protected:
   Form1Test() {
     Application->OnException = [this](TObject*, const std::exception& error) {
-      reports.emplace_back(error.what());
+      reports.push_back(MessageOf(error));
     };
     EXPECT_TRUE(ShowActive(form));
   }
@@ -122,6 +129,29 @@ TEST_F(Form1Test, BadPastedTextIsReportedAndNothingChanges) {
     EXPECT_EQ(form.Edit2->Text(), texts[1]);
     EXPECT_EQ(form.Edit3->Text(), texts[2]);
     EXPECT_TRUE(form.Button1->Enabled());
+    for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) edit->SetText("");
+  }
+}
+
+// The message names the field's whole text as pasted, whatever characters it holds.
+TEST_F(Form1Test, MessageNamesThePastedTextWhole) {
+  struct Case {
+    TEdit* TForm1::*edit;
+    std::string text;
+  };
+  const Case cases[] = {
+      {&TForm1::Edit1, "<b>x"},    {&TForm1::Edit2, "<b>"},
+      {&TForm1::Edit1, "<hr>"},    {&TForm1::Edit2, std::string{'5', '\0', '5'}},
+      {&TForm1::Edit2, "\u202E5"},  // a right-to-left override, then the digit 5
+  };
+  for (const Case& c : cases) {
+    Fill("1000", "48", "50");
+    Paste(form.*c.edit, c.text);
+    ASSERT_EQ((form.*c.edit)->Text(), c.text);
+    reports.clear();
+    Press();
+    EXPECT_EQ(reports,
+              std::vector<std::string>{"'" + c.text + "' is not a valid floating point value"});
     for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) edit->SetText("");
   }
 }

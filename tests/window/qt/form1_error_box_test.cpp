@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <string>
 
 #include "controls/application.h"
 #include "controls/qt/native_control.h"
@@ -31,9 +32,46 @@ TEST(Form1ErrorBox, NamesTheTextAndGivesTheFocusBack) {
   });
   TypeKeys(*form.Button1, " ");
   EXPECT_EQ(caption.toStdString(), Application->Title());
-  EXPECT_EQ(text, "'4x' is not a valid floating point value.");
+  // The field's text is set apart from the rest by direction isolates.
+  EXPECT_EQ(text.toStdString(), "'\u20684x\u2069' is not a valid floating point value.");
   EXPECT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(form)));
   EXPECT_TRUE(form.Button1->Focused());
+}
+
+// The box shows the pasted text as it is, plain and whole, its direction kept to itself.
+TEST(Form1ErrorBox, ShowsThePastedTextPlainAndWhole) {
+  struct Case {
+    TEdit* TForm1::*edit;
+    std::string text;
+  };
+  const Case cases[] = {
+      {&TForm1::Edit1, "<b>x"},    {&TForm1::Edit2, "<b>"},
+      {&TForm1::Edit1, "<hr>"},    {&TForm1::Edit2, std::string{'5', '\0', '5'}},
+      {&TForm1::Edit2, "\u202E5"},  // a right-to-left override, then the digit 5
+  };
+  TForm1 form;
+  ASSERT_TRUE(ShowActive(form));
+  for (const Case& c : cases) {
+    TypeKeys(*form.Edit1, "1000");
+    TypeKeys(*form.Edit2, "48");
+    TypeKeys(*form.Edit3, "50");
+    PasteText(*(form.*c.edit), c.text);
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      text = box->text();
+      format = box->textFormat();
+      box->accept();
+    });
+    ClickControl(*form.Button1);
+    const QString quoted = "\u2068" + QString::fromStdString(c.text) + "\u2069";
+    EXPECT_EQ(text.toStdString(),
+              ("'" + quoted + "' is not a valid floating point value.").toStdString());
+    EXPECT_EQ(format, Qt::PlainText) << c.text;
+    for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) edit->SetText("");
+  }
 }
 
 }  // namespace
