@@ -40,17 +40,18 @@ long CountWithUnstoredSuccesses(double battles, double current, double desired) 
 int main(int argc, char** argv) {
   const long max_battles = argc > 1 ? std::atol(argv[1]) : 1000;
   for (long battles = 1; battles <= max_battles; ++battles) {
-    for (long current = 0; current < 64; ++current) {
-      for (long desired = current + 1; desired < 65; ++desired) {
-        const long numerator = battles * (desired - current);
-        const long denominator = 65 - desired;
-        if (numerator % denominator != 0 || numerator / denominator >= MaxOrderedBattles) continue;
+    for (long current = 0; current < OrderedBattlePercent - 1; ++current) {
+      for (long desired = current + 1; desired < OrderedBattlePercent; ++desired) {
+        const ClosedForm q = ClosedFormOf(battles, current, desired);
+        if (q.Numerator % q.Denominator != 0) continue;
+        const long long whole_q = q.Numerator / q.Denominator;
+        if (whole_q >= MaxOrderedBattles) continue;
         const auto exact = static_cast<long>(CalcBattlesToOrder(battles, current, desired));
         const long in_doubles = CountInDoubles(battles, current, desired);
         const long unstored = CountWithUnstoredSuccesses(battles, current, desired);
         if (in_doubles != exact || unstored != exact)
-          std::printf("%ld / %ld / %ld: q %ld, answer %ld, doubles %ld, unstored %ld\n", battles,
-                      current, desired, numerator / denominator, exact, in_doubles, unstored);
+          std::printf("%ld / %ld / %ld: q %lld, answer %ld, doubles %ld, unstored %ld\n", battles,
+                      current, desired, whole_q, exact, in_doubles, unstored);
       }
     }
   }

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "projection/battles_constants.h"
 #include "projection/projection.h"
 
 namespace {
@@ -65,8 +66,9 @@ TEST(ExactModel, AgreesOnTheBoundary) {
   ExactModel model;
   for (long b = 1; b <= 40; ++b) {
     for (long c = 0; c < 64; ++c) {
-      for (long d = c + 1; d < 65; ++d) {
-        if (b * (d - c) % (65 - d) != 0) continue;
+      for (long d = c + 1; d < OrderedBattlePercent; ++d) {
+        const ClosedForm q = ClosedFormOf(b, c, d);
+        if (q.Numerator % q.Denominator != 0) continue;
         EXPECT_EQ(CalcBattlesToOrder(b, c, d), model.Count(b, c, d))
             << b << " / " << c << " / " << d;
       }
