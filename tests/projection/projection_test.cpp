@@ -90,6 +90,25 @@ TEST(ProjectBattlesToOrder, TellsWhetherTheShareWasReached) {
   }
 }
 
+// The window asks only for a desired share above the current one; other inputs run the same
+// passes.
+TEST(ProjectBattlesToOrder, RunsThePassesOutsideTheWindowsRule) {
+  struct OutsideCase {
+    double battles, current, desired;
+    long double expected;
+    bool reached;
+  };
+  constexpr OutsideCase Outside[] = {
+      {1000, 50, 50, 1, true},      {1000, 60, 40, 1, true},   {1000, 80, 70, 1, true},
+      {1000, 80, 80, 90000, false}, {1000, 65, 65, 720, true},
+  };
+  for (const OutsideCase& c : Outside) {
+    const BattlesProjection p = ProjectBattlesToOrder(c.battles, c.current, c.desired);
+    EXPECT_EQ(p.Battles, c.expected) << c.battles << " / " << c.current << " / " << c.desired;
+    EXPECT_EQ(p.Reached, c.reached) << c.battles << " / " << c.current << " / " << c.desired;
+  }
+}
+
 // Beyond 2^53 adding a battle no longer changes the total, so the count is no longer the passes.
 TEST(ProjectBattlesToOrder, HugeAccountsStopCounting) {
   EXPECT_EQ(CalcBattlesToOrder(1e16, 10, 20), 0);
