@@ -1,5 +1,6 @@
 // The projection on any three doubles: it answers or raises one of the three floating-point
 // errors, keeps the hardware traps masked, and the software arithmetic answers as the hardware.
+// Doubles that digit-only entry could produce must give the typed-entry model's answer too.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "projection/software_extended.h"
 #include "rtl/errors.h"
 #include "rtl/floating_point.h"
+#include "tests/projection/typed_entry_model.h"
 
 namespace {
 
@@ -90,6 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (hardware.fault != Fault::None) return 0;
   Require(software.projection.Reached == hardware.projection.Reached);
   Require(SameBits(software.projection.Battles, hardware.projection.Battles));
+  if (IsTypedEntry(battles, current, desired)) {
+    const BattlesProjection model =
+        TypedEntryProjection(static_cast<long long>(battles), static_cast<long long>(current),
+                             static_cast<long long>(desired));
+    Require(hardware.projection.Battles == model.Battles &&
+            hardware.projection.Reached == model.Reached);
+  }
 
   if (!std::isfinite(battles) || !std::isfinite(current) || !std::isfinite(desired)) return 0;
   const long double ordered = hardware.projection.Battles;

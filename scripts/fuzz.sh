@@ -14,8 +14,8 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DBATTLES_FUZZ=ON -DBATTLES_GUI=OFF 
   -DBUILD_TESTING=OFF -DBATTLES_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Each fuzzer with its longest input: texts are kept short for speed, and the value fuzzers
 # read a fixed number of bytes.
-declare -A max_len=([str_to_float]=256 [float_to_str]=10 [projection]=24)
-fuzzers=(str_to_float float_to_str projection)
+declare -A max_len=([str_to_float]=256 [float_to_str]=10 [projection]=24 [typed_entry]=24)
+fuzzers=(str_to_float float_to_str projection typed_entry)
 cmake --build "$build" -j"$(nproc)" --target "${fuzzers[@]/%/_fuzzer}"
 
 build=$(readlink -f "$build")
