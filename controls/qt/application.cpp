@@ -59,8 +59,7 @@ int TApplication::Run() {
     window.show();
     window.activateWindow();
   }
-  QApplication::exec();
-  return 0;
+  return QApplication::exec();
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -10,12 +10,10 @@
 namespace {
 
 // Pressed only by keys meant for it: Space or a plain Enter.
+// Outside a dialog a Qt push button is neither default nor auto-default already.
 class ButtonWidget final : public QPushButton {
  public:
-  explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {
-    setAutoDefault(false);
-    setDefault(false);
-  }
+  using QPushButton::QPushButton;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {

@@ -1,7 +1,6 @@
 #include "controls/edit.h"
 
 #include <qdrawutil.h>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -47,14 +46,6 @@ class EditWidget final : public QLineEdit {
       return;
     }
     QLineEdit::keyPressEvent(event);
-  }
-
-  void focusInEvent(QFocusEvent* event) override {
-    QLineEdit::focusInEvent(event);
-    const bool by_keyboard = event->reason() == Qt::TabFocusReason ||
-                             event->reason() == Qt::BacktabFocusReason ||
-                             event->reason() == Qt::ActiveWindowFocusReason;
-    if (by_keyboard) selectAll();
   }
 
   void paintEvent(QPaintEvent* event) override {

@@ -17,13 +17,8 @@ int Scale(int value, int numerator, int denominator) {
 }
 
 // A top-level widget that, when activated with no control focused, focuses its first control.
+// Clicks never give it the focus; it holds the focus only when its focused control is disabled.
 class FormWidget final : public QWidget {
- public:
-  FormWidget() {
-    // The window itself can hold the focus, as it does when its focused button is disabled.
-    setFocusPolicy(Qt::ClickFocus);
-  }
-
  protected:
   bool event(QEvent* event) override {
     const bool handled = QWidget::event(event);
@@ -38,7 +33,9 @@ class FormWidget final : public QWidget {
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
       if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() &&
           next->isVisibleTo(this)) {
-        next->setFocus(Qt::ActiveWindowFocusReason);
+        // Entered as Tab enters it, so a field's text is selected; a control that kept the
+        // focus while the window was inactive keeps its caret and selection instead.
+        next->setFocus(Qt::TabFocusReason);
         return;
       }
     }

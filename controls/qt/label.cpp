@@ -9,13 +9,9 @@
 
 TLabel::TLabel(TForm* parent)
     : TControl(parent, std::make_unique<TNativeControl>(new QLabel(&WidgetOf(*parent)))) {
-  auto& label = WidgetOf<QLabel>(*this);
-  label.setFocusPolicy(Qt::NoFocus);
-  label.setWordWrap(false);
-  label.setTextFormat(Qt::PlainText);
-  label.setContentsMargins(0, 0, 0, 0);
-  label.setIndent(0);
-  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A caption is shown as written, markup included. Qt's label already takes no focus, wraps
+  // nothing and has no margin or indent without a frame.
+  WidgetOf<QLabel>(*this).setTextFormat(Qt::PlainText);
   FitToCaption();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QTest>
 
 #include "controls/form.h"
@@ -49,6 +50,27 @@ TEST_F(EditTest, NumbersOnlyIgnoresTypedNonDigitsButNotPaste) {
   QApplication::clipboard()->setText("x5y7");
   QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(edit.Text(), "x5y");
+}
+
+// The sunken border: two lines on each side, darker at the top left; the etched bevel inside it:
+// a lowered line then a raised one.
+TEST_F(EditTest, DrawsTheSunkenBorderAndTheBevelInsideIt) {
+  edit.SetBounds(0, 0, 100, 40);
+  QWidget& widget = WidgetOf(edit);
+  const QPalette& colors = widget.palette();
+  const auto column = [&](const QImage& image, int x) { return image.pixel(x, 20); };
+  const QImage plain = widget.grab().toImage();
+  EXPECT_EQ(column(plain, 0), colors.color(QPalette::Dark).rgb());
+  EXPECT_EQ(column(plain, 1), colors.color(QPalette::Shadow).rgb());
+  EXPECT_EQ(column(plain, 99), colors.color(QPalette::Light).rgb());
+  EXPECT_EQ(column(plain, 98), colors.color(QPalette::Midlight).rgb());
+  EXPECT_EQ(column(plain, 2), colors.color(QPalette::Base).rgb());
+  edit.SetTileBevel(true);
+  const QImage bevelled = widget.grab().toImage();
+  EXPECT_EQ(column(bevelled, 2), colors.color(QPalette::Dark).rgb());
+  EXPECT_EQ(column(bevelled, 3), colors.color(QPalette::Light).rgb());
+  EXPECT_EQ(column(bevelled, 96), colors.color(QPalette::Dark).rgb());
+  EXPECT_EQ(column(bevelled, 97), colors.color(QPalette::Light).rgb());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QLabel>
 
 #include "controls/form.h"
 #include "controls/qt/native_control.h"
@@ -21,6 +22,15 @@ TEST(Label, SizesItselfToItsCaptionOnOneLine) {
   label.SetCaption("with trailing blanks   ");
   EXPECT_EQ(label.Width(), metrics.horizontalAdvance("with trailing blanks   "));
   EXPECT_EQ(label.Left(), 10);  // grows to the right
+}
+
+// Markup is shown as written: the label needs the room of every character of it.
+TEST(Label, ShowsMarkupAsWritten) {
+  TForm form;
+  TLabel& label = *new TLabel(&form);
+  label.SetCaption("<b>5</b>");
+  const auto& widget = WidgetOf<QLabel>(label);
+  EXPECT_GE(widget.sizeHint().width(), QFontMetrics(widget.font()).horizontalAdvance("<b>5</b>"));
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// Where the keyboard focus goes when the user clicks around or comes back to the window.
+#include <gtest/gtest.h>
+
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/form.h"
+#include "controls/label.h"
+#include "controls/test_input.h"
+
+namespace {
+
+class FocusTest : public testing::Test {
+ protected:
+  FocusTest() {
+    form.SetClientSize(300, 200);
+    edit->SetBounds(10, 10, 100, 30);
+    label->SetCaption("Caption");
+    label->SetPosition(10, 60);
+    button->SetBounds(10, 100, 100, 30);
+    button->SetEnabled(false);
+    EXPECT_TRUE(ShowActive(form));
+  }
+
+  // Another window takes the activation, then this one gets it back.
+  void SwitchAwayAndBack() {
+    ASSERT_TRUE(ShowActive(other));
+    ASSERT_TRUE(ShowActive(form));
+  }
+
+  TForm form;
+  TEdit* edit = new TEdit(&form);
+  TLabel* label = new TLabel(&form);
+  TButton* button = new TButton(&form);
+  TForm other;
+};
+
+TEST_F(FocusTest, ClicksBesideTheFieldLeaveItTheFocus) {
+  TypeKeys(*edit, "1");
+  ClickControl(form);  // the middle of the window is its bare surface
+  EXPECT_TRUE(edit->Focused());
+  ClickControl(*label);
+  EXPECT_TRUE(edit->Focused());
+  ClickControl(*button);
+  EXPECT_TRUE(edit->Focused());
+  TypeKeys(*edit, "2");
+  EXPECT_EQ(edit->Text(), "12");
+}
+
+TEST_F(FocusTest, ComingBackKeepsTheFocusedFieldsCaret) {
+  TypeKeys(*edit, "10");
+  SwitchAwayAndBack();
+  EXPECT_TRUE(edit->Focused());
+  TypeKeys(*edit, "00");
+  EXPECT_EQ(edit->Text(), "1000");
+}
+
+// With the focus on the window itself, activation enters the first control as the keyboard
+// does, selecting its text.
+TEST_F(FocusTest, ComingBackWithNoFocusedControlEntersTheFirstWithItsTextSelected) {
+  edit->SetText("48");
+  form.SetFocus();
+  ASSERT_TRUE(form.Focused());
+  SwitchAwayAndBack();
+  EXPECT_TRUE(edit->Focused());
+  TypeKeys(*edit, "5");
+  EXPECT_EQ(edit->Text(), "5");
+}
+
+}  // namespace
