@@ -15,6 +15,7 @@
 // gives every window the program's icon, when the program has one.
 class TApplication : public TObject {
  public:
+  // The program acts on no command-line argument; the backend takes only the program's name.
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 

@@ -29,18 +29,26 @@ class GuardedQApplication final : public QApplication {
 
 }  // namespace
 
+// Qt sees the program's name alone, so that no switch of Qt's (-qwindowtitle, -qwindowgeometry
+// and the like) changes the program; the platform is still chosen through the environment.
 class TApplication::Native {
  public:
-  Native(int& argc, char** argv) : qt(argc, argv) {}
+  explicit Native(char* program) : arguments{program, nullptr}, qt(argument_count, arguments) {}
 
+  // Qt keeps referring to these.
+  int argument_count = 1;
+  char* arguments[2];
   GuardedQApplication qt;
 };
 
-TApplication::TApplication(int& argc, char** argv) {
+TApplication::TApplication(int& /*argc*/, char** argv) {
   // Set first: Qt's own start-up already delivers events through the guard.
   Application = this;
   SubstituteWindowsFonts();
-  native_ = std::make_unique<Native>(argc, argv);
+  // Windows scale themselves by their text height (TForm::ScaleForScreen) and see the screen's
+  // own density; Qt scaling them as well would scale them twice.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  native_ = std::make_unique<Native>(argv[0]);
   title_ =
       ApplicationTitle(QFileInfo(QApplication::applicationFilePath()).fileName().toStdString());
   // The default for every window, message boxes included.
