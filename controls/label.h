@@ -17,4 +17,10 @@ class TLabel final : public TControl {
 
   // Refits the label to its caption, as after a change of font.
   void FitToCaption();
+
+  // Makes the caption a label of `control` for screen readers: they read it as the control's
+  // label, and the control as the caption's subject. A control may have several captions.
+  // A label with no accessible name of its own is named by its caption, and a screen reader
+  // hears of every change of it.
+  void SetLabelFor(TControl& control);
 };

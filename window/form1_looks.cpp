@@ -1,5 +1,7 @@
 #include "window/form1_looks.h"
 
+#include <utility>
+
 #include "window/unit1.h"
 
 namespace {
@@ -85,7 +87,14 @@ void LayOutForm1(TForm1& form) {
   form.Button1->SetCursor(TCursor::crArrow);
   form.Button1->SetEnabled(false);
 
-  form.Label1->SetAccessibleName("Необхідно замовити (Необходимо заказать)");
+  // Screen readers read each field and the result with their two captions; the result's own
+  // name is the number it shows.
+  const std::pair<TLabel*, TControl*> captions[] = {
+      {form.Label3, form.Edit1},   {form.Label7, form.Edit1},  {form.Label2, form.Edit2},
+      {form.Label6, form.Edit2},   {form.Label4, form.Edit3},  {form.Label8, form.Edit3},
+      {form.Label10, form.Label1}, {form.Label5, form.Label1},
+  };
+  for (const auto& [caption, control] : captions) caption->SetLabelFor(*control);
   form.Label1->SetAccessibleDescription("Результат");
 
   // The keyboard order; labels take no focus.

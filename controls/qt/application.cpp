@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "controls/qt/accessibility.h"
 #include "controls/qt/font.h"
 #include "controls/qt/native_control.h"
 
@@ -49,6 +50,7 @@ TApplication::TApplication(int& /*argc*/, char** argv) {
   // own density; Qt scaling them as well would scale them twice.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   native_ = std::make_unique<Native>(argv[0]);
+  InstallAccessibleWindows();
   title_ =
       ApplicationTitle(QFileInfo(QApplication::applicationFilePath()).fileName().toStdString());
   // The default for every window, message boxes included.

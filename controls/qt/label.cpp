@@ -33,3 +33,7 @@ void TLabel::FitToCaption() {
   const QString measured = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
   label.resize(metrics.horizontalAdvance(measured), metrics.height());
 }
+
+void TLabel::SetLabelFor(TControl& control) {
+  WidgetOf<QLabel>(*this).setBuddy(&WidgetOf(control));
+}

@@ -128,10 +128,4 @@ TEST_F(Form1LooksTest, PointersShowWhatCanBeUsed) {
   EXPECT_EQ(Widget(form.Button1).cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(Form1LooksTest, FieldsAreNamedForScreenReaders) {
-  EXPECT_EQ(Widget(form.Edit2).accessibleName(), "Поточний % (Текущий %)");
-  EXPECT_FALSE(Widget(form.Edit1).accessibleName().isEmpty());
-  EXPECT_FALSE(Widget(form.Label1).accessibleName().isEmpty());
-}
-
 }  // namespace

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs atspi_check.py against PROGRAM on a private X server with a session bus and AT-SPI's bus of
+# its own. Exits 77 (skipped) when the machine lacks a piece: Xvfb, xdotool, dbus-run-session,
+# at-spi2-core or a system Python with pyatspi (python3-pyatspi).
+# Usage: tests/window/qt/atspi_check.sh PROGRAM
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+root=$(readlink -f "$here/../../..")
+program=$(readlink -f "$1")
+launcher=/usr/libexec/at-spi-bus-launcher
+
+skip() {
+  echo "skipped: $1" >&2
+  exit 77
+}
+for tool in Xvfb xdotool dbus-run-session; do
+  command -v "$tool" >/dev/null || skip "no $tool"
+done
+[ -x "$launcher" ] || skip "no $launcher (at-spi2-core)"
+# pyatspi comes with the system's Python, which another python3 on PATH may hide.
+python=
+for candidate in /usr/bin/python3 python3; do
+  if "$candidate" -c 'import pyatspi' 2>/dev/null; then
+    python=$candidate
+    break
+  fi
+done
+[ -n "$python" ] || skip "no Python with pyatspi (python3-pyatspi)"
+
+if [ "${ATSPI_CHECK_INNER:-}" != 1 ]; then
+  # A session bus of its own, so that nothing else on the machine shares the accessibility bus.
+  ATSPI_CHECK_INNER=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+launcher_pid=
+cleanup() {
+  local status=$?
+  for pid in $launcher_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+. "$root/scripts/private-xvfb.sh"
+start_private_xvfb
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+launcher_pid=$!
+"$python" "$here/atspi_check.py" "$program"

@@ -1,0 +1,106 @@
+// What a screen reader is told about the window, through Qt's accessibility interfaces (the
+// AT-SPI check reads the same from the running program).
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+#include "controls/application.h"
+#include "controls/qt/native_control.h"
+#include "controls/test_input.h"
+#include "window/unit1.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(const TControl* control) {
+  return QAccessible::queryAccessibleInterface(&WidgetOf(*control));
+}
+
+QStringList Names(const QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& related) {
+  QStringList names;
+  for (const auto& [other, relation] : related) names << other->text(QAccessible::Name);
+  names.sort();
+  return names;
+}
+
+QStringList LabelsOf(const TControl* control) {
+  return Names(Accessible(control)->relations(QAccessible::Label));
+}
+
+class Form1AccessibilityTest : public testing::Test {
+ protected:
+  Form1AccessibilityTest() { EXPECT_TRUE(ShowActive(form)); }
+
+  TForm1 form;
+};
+
+TEST_F(Form1AccessibilityTest, WindowIsAWindow) {
+  EXPECT_EQ(Accessible(&form)->role(), QAccessible::Window);
+  EXPECT_EQ(Accessible(&form)->text(QAccessible::Name),
+            "Розрахунок статистики (Расчет статистики)");
+}
+
+TEST_F(Form1AccessibilityTest, FieldsAndResultAreLabelledByTheirCaptions) {
+  struct Case {
+    const TControl* control;
+    QStringList captions;
+  };
+  const Case cases[] = {
+      {form.Edit1, {"Кількість боїв на аккаунті   ", "Количество боев на аккаунте  "}},
+      {form.Edit2, {"Поточний %", "Текущий %"}},
+      {form.Edit3, {"Бажаний %", "Желаемый %"}},
+      {form.Label1, {"Необхідно замовити ", "Необходимо заказать"}},
+  };
+  for (const Case& c : cases) {
+    QStringList expected = c.captions;
+    expected.sort();
+    EXPECT_EQ(LabelsOf(c.control), expected) << c.captions.join(", ").toStdString();
+  }
+  EXPECT_EQ(Accessible(form.Edit2)->text(QAccessible::Name), "Поточний % (Текущий %)");
+}
+
+// The result is read out as the number it shows. (Qt announces the change only to a screen reader
+// that listens, which the offscreen platform has none of: the AT-SPI check hears it.)
+TEST_F(Form1AccessibilityTest, ResultIsNamedByItsNumber) {
+  TypeKeys(*form.Edit1, "1000");
+  TypeKeys(*form.Edit2, "48");
+  TypeKeys(*form.Edit3, "50");
+  ClickControl(*form.Button1);
+  EXPECT_EQ(Accessible(form.Label1)->text(QAccessible::Name), "134");
+}
+
+TEST_F(Form1AccessibilityTest, DisabledButtonIsSaidToBeDisabled) {
+  EXPECT_TRUE(Accessible(form.Button1)->state().disabled);
+  for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) TypeKeys(*edit, "5");
+  EXPECT_FALSE(Accessible(form.Button1)->state().disabled);
+}
+
+// The error box is a modal alert that carries its message.
+TEST_F(Form1AccessibilityTest, ErrorBoxIsAModalAlertWithTheMessage) {
+  TypeKeys(*form.Edit1, "1000");
+  TypeKeys(*form.Edit2, "48");
+  TypeKeys(*form.Edit3, "50");
+  PasteText(*form.Edit2, "4x");
+  QAccessible::Role role = QAccessible::NoRole;
+  bool modal = false;
+  QString value;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+    role = alert->role();
+    modal = alert->state().modal;
+    value = alert->text(QAccessible::Value);
+    qobject_cast<QMessageBox*>(box)->accept();
+  });
+  ClickControl(*form.Button1);
+  EXPECT_EQ(role, QAccessible::AlertMessage);
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(value.contains("4x") && value.endsWith("' is not a valid floating point value."))
+      << value.toStdString();
+}
+
+}  // namespace
