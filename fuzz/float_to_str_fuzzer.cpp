@@ -12,6 +12,7 @@
 #include <string>
 
 #include "rtl/conversions.h"
+#include "rtl/extended_bits.h"
 
 namespace {
 
@@ -21,19 +22,13 @@ void Require(bool condition) {
 
 // The 80-bit value spelled by ten bytes, significand first as in memory. The integer bit is made
 // to agree with the exponent: the other encodings are invalid operands that no arithmetic makes.
-long double ExtendedFrom(const std::uint8_t* bytes) {
-  std::uint64_t significand;
-  std::uint16_t sign_exponent;
-  std::memcpy(&significand, bytes, sizeof significand);
-  std::memcpy(&sign_exponent, bytes + sizeof significand, sizeof sign_exponent);
-  constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-  significand =
-      (sign_exponent & 0x7FFF) != 0 ? significand | IntegerBit : significand & ~IntegerBit;
-  long double value = 0;
-  std::memcpy(&value, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof significand, &sign_exponent,
-              sizeof sign_exponent);
-  return value;
+ExtendedBits ExtendedFrom(const std::uint8_t* bytes) {
+  ExtendedBits bits;
+  std::memcpy(&bits.Significand, bytes, sizeof bits.Significand);
+  std::memcpy(&bits.SignExponent, bytes + sizeof bits.Significand, sizeof bits.SignExponent);
+  bits.Significand = BiasedExponent(bits) != 0 ? bits.Significand | ExtendedIntegerBit
+                                               : bits.Significand & ~ExtendedIntegerBit;
+  return bits;
 }
 
 // A decimal as significant digits, no zeros at either end, and the power of ten that puts the
@@ -61,9 +56,10 @@ std::regex ShapeFor(char separator) {
   return std::regex("-?(0|[1-9][0-9]*)(?:" + sep + "([0-9]*[1-9]))?(?:E(-?[1-9][0-9]*))?");
 }
 
-void CheckText(long double value, char separator, const std::regex& shape) {
+void CheckText(ExtendedBits bits, char separator, const std::regex& shape) {
   const FormatSettings settings{separator};
-  const std::string text = FloatToStr(value, settings);
+  const std::string text = FloatToStr(Extended(bits), settings);
+  const long double value = LongDoubleFromBits(bits);
   if (std::isnan(value)) {
     Require(text == "NAN");
     return;
@@ -93,7 +89,7 @@ void CheckText(long double value, char separator, const std::regex& shape) {
   Require(DecimalOf(parts[1].str(), parts[2].str(), exponent) == expected);
 
   const long double reread = strtold_l(rounded, nullptr, c_locale);
-  Require(StrToFloat(text, settings) == reread);
+  Require(LongDoubleFromBits(StrToFloat(text, settings).Bits()) == reread);
 }
 
 }  // namespace
@@ -102,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::regex point_shape = ShapeFor('.');
   static const std::regex comma_shape = ShapeFor(',');
   if (size < 10) return 0;
-  const long double value = ExtendedFrom(data);
-  CheckText(value, '.', point_shape);
-  CheckText(value, ',', comma_shape);
+  const ExtendedBits bits = ExtendedFrom(data);
+  CheckText(bits, '.', point_shape);
+  CheckText(bits, ',', comma_shape);
   return 0;
 }

@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "projection/battles_constants.h"
-#include "projection/hardware_extended.h"
 #include "projection/projection.h"
 #include "projection/projection_passes.h"
-#include "projection/software_extended.h"
 #include "rtl/errors.h"
 #include "rtl/floating_point.h"
+#include "rtl/hardware_extended.h"
+#include "rtl/software_extended.h"
 #include "tests/projection/typed_entry_model.h"
 
 namespace {
@@ -25,7 +25,7 @@ enum class Fault { None, Overflow, ZeroDivide, InvalidOp };
 
 struct Outcome {
   Fault fault = Fault::None;
-  BattlesProjection projection{};
+  BattlesProjection projection{Extended(0.0), false};
 };
 
 // Any other exception leaves the fuzzer and is reported as a crash.
@@ -66,9 +66,10 @@ Outcome RunKeepingControls(Project project) {
   return outcome;
 }
 
-bool SameBits(long double a, long double b) {
-  // Only the first ten bytes hold the value; the rest is padding.
-  return std::memcmp(&a, &b, 10) == 0;
+bool SameBits(Extended a, Extended b) {
+  const ExtendedBits x = a.Bits();
+  const ExtendedBits y = b.Bits();
+  return x.SignExponent == y.SignExponent && x.Significand == y.Significand;
 }
 
 }  // namespace
@@ -96,12 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const BattlesProjection model =
         TypedEntryProjection(static_cast<long long>(battles), static_cast<long long>(current),
                              static_cast<long long>(desired));
-    Require(hardware.projection.Battles == model.Battles &&
+    Require(hardware.projection.Battles.ToDouble() == model.Battles.ToDouble() &&
             hardware.projection.Reached == model.Reached);
   }
 
   if (!std::isfinite(battles) || !std::isfinite(current) || !std::isfinite(desired)) return 0;
-  const long double ordered = hardware.projection.Battles;
+  const long double ordered = LongDoubleFromBits(hardware.projection.Battles.Bits());
   // A pass never lowers the total and raises it by at most 2: 1, or where doubles lie 2 apart a
   // tie that may round up to the next one.
   Require(ordered >= 0 && ordered <= 2 * MaxOrderedBattles);

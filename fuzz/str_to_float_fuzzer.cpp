@@ -13,6 +13,7 @@
 
 #include "rtl/conversions.h"
 #include "rtl/errors.h"
+#include "rtl/extended_bits.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   long double value = 0;
   std::feclearexcept(FE_ALL_EXCEPT);
   try {
-    value = StrToFloat(text, settings);
+    value = LongDoubleFromBits(StrToFloat(text, settings).Bits());
   } catch (const EConvertError& error) {
     accepted = false;
     Require(error.Message() == "'" + text + "' is not a valid floating point value");

@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const BattlesProjection projection = ProjectBattlesToOrder(
       static_cast<double>(battles), static_cast<double>(current), static_cast<double>(desired));
   const BattlesProjection model = TypedEntryProjection(battles, current, desired);
-  Require(projection.Battles == model.Battles && projection.Reached == model.Reached);
+  Require(projection.Battles.ToDouble() == model.Battles.ToDouble() &&
+          projection.Reached == model.Reached);
   return 0;
 }

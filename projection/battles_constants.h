@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projection/extended_bits.h"
+#include "rtl/extended_bits.h"
 
 // Successes credited per ordered battle: the extended value nearest 0.65, which lies just below
 // it. The double nearest 0.65 lies just above and would move the boundary cases.

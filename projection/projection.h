@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rtl/extended.h"
+
 // How many battles must be ordered, each credited with OrderedBattleShare successes, until an
 // account of `battles` battles at `current` percent reaches `desired` percent: the first of at
 // most MaxOrderedBattles passes, each adding one battle, after which the share is at least
@@ -13,12 +15,12 @@
 // Values that no typed input produces may raise EOverflow, EZeroDivide or EInvalidOp.
 
 struct BattlesProjection {
-  long double Battles;  // the battles ordered: total - battles at the end
-  bool Reached;         // false when the passes ran out before the share reached `desired`
+  Extended Battles;  // the battles ordered: total - battles at the end
+  bool Reached;      // false when the passes ran out before the share reached `desired`
 };
 
 BattlesProjection ProjectBattlesToOrder(double battles, double current, double desired);
 
 // The count alone; it is MaxOrderedBattles both when the last pass reaches the desired share
 // and when no pass does.
-long double CalcBattlesToOrder(double battles, double current, double desired);
+Extended CalcBattlesToOrder(double battles, double current, double desired);

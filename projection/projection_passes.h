@@ -4,6 +4,7 @@
 
 #include "projection/battles_constants.h"
 #include "projection/projection.h"
+#include "rtl/extended.h"
 #include "rtl/floating_point.h"
 
 namespace projection_detail {
@@ -18,43 +19,49 @@ inline bool PassesMayFault(double battles, double successes, double desired) {
          total_can_reach_zero;
 }
 
-template <class Extended, bool CheckFaults>
+// total - battles, formed in the given arithmetic and handed over as the platform's type.
+template <ExtendedArithmetic Arithmetic>
+Extended Ordered(double total, double battles) {
+  return Extended((Arithmetic(total) - Arithmetic(battles)).Bits());
+}
+
+template <ExtendedArithmetic Arithmetic, bool CheckFaults>
 BattlesProjection RunPasses(double battles, double successes, double desired) {
-  const Extended share_per_battle(OrderedBattleShare);
-  const Extended one(1.0);
-  const Extended percent_scale(PercentScale);
-  const Extended target(desired);
+  const Arithmetic share_per_battle(OrderedBattleShare);
+  const Arithmetic one(1.0);
+  const Arithmetic percent_scale(PercentScale);
+  const Arithmetic target(desired);
   double total = battles;
   for (int pass = 1; pass <= MaxOrderedBattles; ++pass) {
     // Both running values are rounded to double at every pass; these roundings, not the exact
     // sums, decide the answers that fall on the boundary.
-    total = (Extended(total) + one).ToDouble();
-    successes = (share_per_battle + Extended(successes)).ToDouble();
+    total = (Arithmetic(total) + one).ToDouble();
+    successes = (share_per_battle + Arithmetic(successes)).ToDouble();
     // The share is compared at full extended precision, never stored.
-    const Extended share = Extended(successes) * percent_scale / Extended(total);
+    const Arithmetic share = Arithmetic(successes) * percent_scale / Arithmetic(total);
     if constexpr (CheckFaults) {
-      FloatFaults faults = Extended::Faults();
+      FloatFaults faults = Arithmetic::Faults();
       // A comparison with NaN is an invalid operation on the processor.
       faults.InvalidOp = faults.InvalidOp || share.IsNaN() || target.IsNaN();
       RaiseFloatFaults(faults);
     }
-    if (share >= target) return {(Extended(total) - Extended(battles)).ToLongDouble(), true};
+    if (share >= target) return {Ordered<Arithmetic>(total, battles), true};
   }
-  return {(Extended(total) - Extended(battles)).ToLongDouble(), false};
+  return {Ordered<Arithmetic>(total, battles), false};
 }
 
 }  // namespace projection_detail
 
-// The projection in the arithmetic `Extended`: HardwareExtended or SoftwareExtended.
-template <class Extended>
+// The projection in the given arithmetic: HardwareExtended or SoftwareExtended.
+template <ExtendedArithmetic Arithmetic>
 BattlesProjection ProjectBattlesToOrderWith(double battles, double current, double desired) {
-  Extended::ClearFaults();
+  Arithmetic::ClearFaults();
   // Stored as a double, as the account's successes are kept: the product and quotient are
   // rounded to extended first, then to double.
   const double successes =
-      (Extended(battles) * Extended(current) / Extended(PercentScale)).ToDouble();
-  RaiseFloatFaults(Extended::Faults());
+      (Arithmetic(battles) * Arithmetic(current) / Arithmetic(PercentScale)).ToDouble();
+  RaiseFloatFaults(Arithmetic::Faults());
   if (projection_detail::PassesMayFault(battles, successes, desired))
-    return projection_detail::RunPasses<Extended, true>(battles, successes, desired);
-  return projection_detail::RunPasses<Extended, false>(battles, successes, desired);
+    return projection_detail::RunPasses<Arithmetic, true>(battles, successes, desired);
+  return projection_detail::RunPasses<Arithmetic, false>(battles, successes, desired);
 }

@@ -1,32 +1,10 @@
 #include "rtl/conversions.h"
 
-#include <langinfo.h>
-#include <locale.h>
+#include <cstdint>
+#include <optional>
 
-#include <cerrno>
-#include <cfenv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
+#include "rtl/decimal_conversion.h"
 #include "rtl/errors.h"
-
-const FormatSettings& UserFormatSettings() {
-  static const FormatSettings settings = [] {
-    FormatSettings result{'.'};
-    // "" names the locale the environment chooses; it may name one this machine lacks.
-    locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (user != static_cast<locale_t>(nullptr)) {
-      const unsigned char first = static_cast<unsigned char>(*nl_langinfo_l(RADIXCHAR, user));
-      // A multi-byte separator cannot be one char; the program then writes the ASCII point.
-      if (first != 0 && first < 0x80) result.DecimalSeparator = static_cast<char>(first);
-      freelocale(user);
-    }
-    return result;
-  }();
-  return settings;
-}
 
 namespace {
 
@@ -37,31 +15,14 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
                       QuotedText{1, text.size()});
 }
 
-// Converts sign, digits and a power of ten with the C library, which rounds correctly to the
-// extended format. The caller's record of floating-point faults is kept as it was: a rejected
-// text must not leave an overflow behind for the next arithmetic check to report.
-long double ConvertDecimal(bool negative, const std::string& digits, long long exponent,
-                           std::string_view text) {
-  std::string canonical = negative ? "-" : "";
-  canonical += digits;
-  canonical += 'e';
-  canonical += std::to_string(exponent);
-
-  std::fexcept_t saved;
-  std::fegetexceptflag(&saved, FE_ALL_EXCEPT);
-  errno = 0;
-  char* end = nullptr;
-  // No decimal point in the canonical form, so the C locale's choice of one does not matter.
-  const long double value = std::strtold(canonical.c_str(), &end);
-  const bool overflow = errno == ERANGE && std::isinf(value);
-  std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
-  if (overflow || end != canonical.c_str() + canonical.size()) Reject(text);
-  return value;
-}
+// The general format: this many significant digits, positional from this power of ten up to
+// below the digit count.
+constexpr int SignificantDigits = 15;
+constexpr int LeastPositionalExponent = -4;
 
 }  // namespace
 
-long double StrToFloat(std::string_view text, const FormatSettings& settings) {
+Extended StrToFloat(std::string_view text, const FormatSettings& settings) {
   for (const char c : text) {
     if (static_cast<unsigned char>(c) >= 0x80) Reject(text);
   }
@@ -96,7 +57,7 @@ long double StrToFloat(std::string_view text, const FormatSettings& settings) {
   }
   if (!saw_mantissa) Reject(text);
 
-  long long exponent = 0;
+  std::int64_t exponent = 0;
   if (at('E') || at('e')) {
     ++pos;
     bool negative_exponent = false;
@@ -117,31 +78,29 @@ long double StrToFloat(std::string_view text, const FormatSettings& settings) {
 
   // Zeros on either end carry no value; dropping the trailing ones moves the power of ten.
   const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return negative ? -0.0L : 0.0L;
+  if (first == std::string::npos) return Extended(negative ? -0.0 : 0.0);
   const std::size_t last = digits.find_last_not_of('0');
-  exponent += static_cast<long long>(digits.size() - 1 - last);
-  exponent -= static_cast<long long>(fraction_digits);
-  return ConvertDecimal(negative, digits.substr(first, last - first + 1), exponent, text);
+  exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
+  exponent -= static_cast<std::int64_t>(fraction_digits);
+  const std::optional<ExtendedBits> value = DecimalToExtended(
+      negative, std::string_view(digits).substr(first, last - first + 1), exponent);
+  if (!value) Reject(text);
+  return Extended(*value);
 }
 
-std::string FloatToStr(long double value, const FormatSettings& settings) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  if (value == 0) return "0";
+std::string FloatToStr(Extended value, const FormatSettings& settings) {
+  const ExtendedBits bits = value.Bits();
+  if (IsNaN(bits)) return "NAN";
+  if (IsInfinity(bits)) return IsNegative(bits) ? "-INF" : "INF";
+  if (bits.Significand == 0) return "0";
 
-  // The C library rounds the exact binary value to 15 digits, half to even: "d.ddd…e±X".
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14Le", std::fabs(value));
-  const char* mark = std::strchr(buffer, 'e');
-  const int exponent = std::atoi(mark + 1);
-  std::string digits;
-  for (const char* p = buffer; p != mark; ++p) {
-    if (IsDigit(*p)) digits += *p;
-  }
+  const DecimalDigits decimal = ExtendedToDecimal(bits, SignificantDigits);
+  std::string digits = decimal.Digits;
+  const int exponent = decimal.Exponent;
   digits.erase(digits.find_last_not_of('0') + 1);
 
-  std::string result = value < 0 ? "-" : "";
-  if (exponent >= 15 || exponent < -4) {
+  std::string result = IsNegative(bits) ? "-" : "";
+  if (exponent >= SignificantDigits || exponent < LeastPositionalExponent) {
     result += digits[0];
     if (digits.size() > 1) {
       result += settings.DecimalSeparator;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The floating-point setting all arithmetic runs under: a 64-bit significand, rounding to
-// nearest with ties to even. Hardware traps stay masked; faults are read from the status flags
-// after the steps that can raise them and turned into errors there.
+// The floating-point setting all arithmetic runs under: a 64-bit significand where the
+// processor has the 80-bit format, rounding to nearest with ties to even. Hardware traps stay
+// masked; faults are read from the status flags after the steps that can raise them and turned
+// into errors there. Each platform sets it in its own way (rtl/platform/).
 void SetFloatingPointSetting();
 
 // The faults an operation can report; underflow and inexact results are not faults here.
@@ -11,10 +12,6 @@ struct FloatFaults {
   bool ZeroDivide = false;
   bool Overflow = false;
 };
-
-// An extended value stored as a double, rounded to nearest; beyond the double range it raises
-// EOverflow.
-double StoreAsDouble(long double value);
 
 // Forgets the faults the hardware has recorded so far.
 void ClearFloatFaults();

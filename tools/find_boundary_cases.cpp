@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
         if (q.Numerator % q.Denominator != 0) continue;
         const long long whole_q = q.Numerator / q.Denominator;
         if (whole_q >= MaxOrderedBattles) continue;
-        const auto exact = static_cast<long>(CalcBattlesToOrder(battles, current, desired));
+        const auto exact =
+            static_cast<long>(CalcBattlesToOrder(battles, current, desired).ToDouble());
         const long in_doubles = CountInDoubles(battles, current, desired);
         const long unstored = CountWithUnstoredSuccesses(battles, current, desired);
         if (in_doubles != exact || unstored != exact)

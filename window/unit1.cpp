@@ -6,7 +6,7 @@
 #include "projection/projection.h"
 #include "rtl/conversions.h"
 #include "rtl/errors.h"
-#include "rtl/floating_point.h"
+#include "rtl/extended.h"
 #include "window/form1_looks.h"
 
 TForm1* Form1 = nullptr;
@@ -54,8 +54,8 @@ void TForm1::Edit3Change(TObject* Sender) { Edit1Change(Sender); }
 void TForm1::Button1Click(TObject* /*Sender*/) {
   Label1->SetCaption("");
   // Compared at the full precision the texts convert to.
-  const long double current = StrToFloat(Edit2->Text());
-  const long double desired = StrToFloat(Edit3->Text());
+  const Extended current = StrToFloat(Edit2->Text());
+  const Extended desired = StrToFloat(Edit3->Text());
   if (!(current < desired)) {
     Edit3->SetText("");
     Edit2->SetText("");

@@ -57,7 +57,8 @@ TEST(ExactModel, AgreesOnTypedInputs) {
     double d = i % 50 == 0 ? any_percent(random) : c + 1 + percent(random) % (64 - c);
     if (i % 3 == 0) b = static_cast<double>(static_cast<long>(b) % 2000);
     if (c >= d) continue;
-    EXPECT_EQ(CalcBattlesToOrder(b, c, d), model.Count(b, c, d)) << b << " / " << c << " / " << d;
+    EXPECT_EQ(CalcBattlesToOrder(b, c, d).ToDouble(), model.Count(b, c, d))
+        << b << " / " << c << " / " << d;
   }
 }
 
@@ -69,7 +70,7 @@ TEST(ExactModel, AgreesOnTheBoundary) {
       for (long d = c + 1; d < OrderedBattlePercent; ++d) {
         const ClosedForm q = ClosedFormOf(b, c, d);
         if (q.Numerator % q.Denominator != 0) continue;
-        EXPECT_EQ(CalcBattlesToOrder(b, c, d), model.Count(b, c, d))
+        EXPECT_EQ(CalcBattlesToOrder(b, c, d).ToDouble(), model.Count(b, c, d))
             << b << " / " << c << " / " << d;
       }
     }

@@ -12,7 +12,7 @@ namespace {
 
 struct Case {
   double battles, current, desired;
-  long double expected;
+  double expected;
 };
 
 // Whole-number inputs as typed; the answer is the count of passes.
@@ -70,7 +70,7 @@ constexpr Case Cases[] = {
 
 TEST(CalcBattlesToOrder, GivesTheCountOfPasses) {
   for (const Case& c : Cases) {
-    EXPECT_EQ(CalcBattlesToOrder(c.battles, c.current, c.desired), c.expected)
+    EXPECT_EQ(CalcBattlesToOrder(c.battles, c.current, c.desired).ToDouble(), c.expected)
         << c.battles << " / " << c.current << " / " << c.desired;
   }
 }
@@ -95,7 +95,7 @@ TEST(ProjectBattlesToOrder, TellsWhetherTheShareWasReached) {
 TEST(ProjectBattlesToOrder, RunsThePassesOutsideTheWindowsRule) {
   struct OutsideCase {
     double battles, current, desired;
-    long double expected;
+    double expected;
     bool reached;
   };
   constexpr OutsideCase Outside[] = {
@@ -104,14 +104,15 @@ TEST(ProjectBattlesToOrder, RunsThePassesOutsideTheWindowsRule) {
   };
   for (const OutsideCase& c : Outside) {
     const BattlesProjection p = ProjectBattlesToOrder(c.battles, c.current, c.desired);
-    EXPECT_EQ(p.Battles, c.expected) << c.battles << " / " << c.current << " / " << c.desired;
+    EXPECT_EQ(p.Battles.ToDouble(), c.expected)
+        << c.battles << " / " << c.current << " / " << c.desired;
     EXPECT_EQ(p.Reached, c.reached) << c.battles << " / " << c.current << " / " << c.desired;
   }
 }
 
 // Beyond 2^53 adding a battle no longer changes the total, so the count is no longer the passes.
 TEST(ProjectBattlesToOrder, HugeAccountsStopCounting) {
-  EXPECT_EQ(CalcBattlesToOrder(1e16, 10, 20), 0);
+  EXPECT_EQ(CalcBattlesToOrder(1e16, 10, 20).ToDouble(), 0);
 }
 
 TEST(ProjectBattlesToOrder, FaultsBecomeErrors) {
@@ -131,16 +132,16 @@ TEST(ProjectBattlesToOrder, FaultsBecomeErrors) {
 
 TEST(ProjectBattlesToOrder, NegativeAccountsThatNeverReachZeroDoNotFault) {
   // The share is reached at the first pass, before the total could reach zero.
-  EXPECT_EQ(CalcBattlesToOrder(-5, 10, -1000), 1);
+  EXPECT_EQ(CalcBattlesToOrder(-5, 10, -1000).ToDouble(), 1);
   // Beyond the cap's reach the total never becomes zero.
-  EXPECT_EQ(CalcBattlesToOrder(-90001, 10, 20), 90000);
+  EXPECT_EQ(CalcBattlesToOrder(-90001, 10, 20).ToDouble(), 90000);
   // The total steps over zero: -0.5, then 0.5.
-  EXPECT_EQ(CalcBattlesToOrder(-4.5, 10, 20), 5);
+  EXPECT_EQ(CalcBattlesToOrder(-4.5, 10, 20).ToDouble(), 5);
 }
 
 TEST(ProjectBattlesToOrder, AFaultLeavesTheSettingUsable) {
   EXPECT_THROW(CalcBattlesToOrder(-5, 10, 20), EZeroDivide);
-  EXPECT_EQ(CalcBattlesToOrder(1000, 48, 50), 134);
+  EXPECT_EQ(CalcBattlesToOrder(1000, 48, 50).ToDouble(), 134);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "projection/battles_constants.h"
-#include "projection/hardware_extended.h"
 #include "projection/projection.h"
+#include "rtl/extended_bits.h"
 
 // The largest numbers the fields take: six digits of battles, three of a percentage.
 inline constexpr double MostTypedBattles = 999999;
@@ -50,15 +50,15 @@ inline BattlesProjection TypedEntryProjection(long long battles, long long curre
   // At such a pass the extended share, 100 × successes (exact in extended) over the total, is at
   // least the desired percentage exactly when 100 × successes ≥ desired × total: where the two
   // differ they differ by more than the division's rounding.
-  const long double share_per_battle = HardwareExtended(OrderedBattleShare).ToLongDouble();
+  const long double share_per_battle = LongDoubleFromBits(OrderedBattleShare);
   double successes =
       static_cast<double>(static_cast<long double>(battles) * current / PercentScale);
   for (long long pass = 1; pass <= last_even; ++pass) {
     successes = static_cast<double>(share_per_battle + successes);
     if (ShareMargin(q, pass) == 0 && PercentScale * static_cast<long double>(successes) >=
                                          static_cast<long double>(desired * (battles + pass)))
-      return {static_cast<long double>(pass), true};
+      return {Extended(static_cast<double>(pass)), true};
   }
-  if (first_beyond <= MaxOrderedBattles) return {static_cast<long double>(first_beyond), true};
-  return {MaxOrderedBattles, false};
+  if (first_beyond <= MaxOrderedBattles) return {Extended(static_cast<double>(first_beyond)), true};
+  return {Extended(static_cast<double>(MaxOrderedBattles)), false};
 }

@@ -16,10 +16,13 @@ class Differences {
     const BattlesProjection model = TypedEntryProjection(battles, current, desired);
     const BattlesProjection projection = ProjectBattlesToOrder(
         static_cast<double>(battles), static_cast<double>(current), static_cast<double>(desired));
-    if (projection.Battles == model.Battles && projection.Reached == model.Reached) return;
+    if (projection.Battles.ToDouble() == model.Battles.ToDouble() &&
+        projection.Reached == model.Reached)
+      return;
     if (++count_ <= ShownAtMost)
-      ADD_FAILURE() << battles << " / " << current << " / " << desired << ": " << projection.Battles
-                    << (projection.Reached ? "" : " unreached") << ", model " << model.Battles
+      ADD_FAILURE() << battles << " / " << current << " / " << desired << ": "
+                    << projection.Battles.ToDouble() << (projection.Reached ? "" : " unreached")
+                    << ", model " << model.Battles.ToDouble()
                     << (model.Reached ? "" : " unreached");
   }
   int Count() const { return count_; }

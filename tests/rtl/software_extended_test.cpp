@@ -1,6 +1,6 @@
 // SoftwareExtended against hand-worked cases, against the processor's own 80-bit arithmetic
 // where there is one, and against MPFR everywhere.
-#include "projection/software_extended.h"
+#include "rtl/software_extended.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "projection/hardware_extended.h"
+#include "rtl/extended_bits.h"
 #include "rtl/floating_point.h"
 
 namespace {
@@ -64,10 +64,6 @@ std::string Show(ExtendedBits x) {
 std::string Show(FloatFaults f) {
   return std::string(f.InvalidOp ? "I" : "-") + (f.ZeroDivide ? "Z" : "-") +
          (f.Overflow ? "O" : "-");
-}
-
-bool IsNaN(ExtendedBits x) {
-  return (x.SignExponent & 0x7FFF) == 0x7FFF && (x.Significand << 1) != 0;
 }
 
 // NaNs are alike whatever their payload.
@@ -222,34 +218,37 @@ TEST(SoftwareExtendedTest, FaultsAccumulateUntilCleared) {
 TEST(SoftwareExtendedTest, CompareIsQuiet) {
   struct Case {
     ExtendedBits a, b;
-    bool expected;
+    bool at_least;  // a >= b
+    bool less;      // a < b
   };
   const Case cases[] = {
-      {One, One, true},
-      {One, Two, false},
-      {Two, One, true},
-      {MinusZero, PlusZero, true},
-      {PlusZero, MinusZero, true},
-      {MinusOne, {0xC000, Top}, true},
-      {{0xC000, Top}, MinusOne, false},
-      {MinusOne, PlusZero, false},
-      {PlusZero, MinusOne, true},
-      {MinDenormal, PlusZero, true},
-      {{0x8000, 1}, MinusZero, false},
-      {MinNormal, MaxDenormal, true},
-      {MaxDenormal, MinNormal, false},
-      {Inf, Max, true},
-      {MinusInf, MinusMax, false},
-      {MinusInf, MinusInf, true},
-      {QuietNaN, QuietNaN, false},
-      {QuietNaN, MinusInf, false},
-      {Inf, QuietNaN, false},
-      {SignallingNaN, One, false},
+      {One, One, true, false},
+      {One, Two, false, true},
+      {Two, One, true, false},
+      {MinusZero, PlusZero, true, false},
+      {PlusZero, MinusZero, true, false},
+      {MinusOne, {0xC000, Top}, true, false},
+      {{0xC000, Top}, MinusOne, false, true},
+      {MinusOne, PlusZero, false, true},
+      {PlusZero, MinusOne, true, false},
+      {MinDenormal, PlusZero, true, false},
+      {{0x8000, 1}, MinusZero, false, true},
+      {MinNormal, MaxDenormal, true, false},
+      {MaxDenormal, MinNormal, false, true},
+      {Inf, Max, true, false},
+      {MinusInf, MinusMax, false, true},
+      {MinusInf, MinusInf, true, false},
+      {QuietNaN, QuietNaN, false, false},
+      {QuietNaN, MinusInf, false, false},
+      {Inf, QuietNaN, false, false},
+      {SignallingNaN, One, false, false},
+      {One, SignallingNaN, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Show(c.a) + " >= " + Show(c.b));
+    SCOPED_TRACE(Show(c.a) + " against " + Show(c.b));
     SoftwareExtended::ClearFaults();
-    EXPECT_EQ(SoftwareExtended(c.a) >= SoftwareExtended(c.b), c.expected);
+    EXPECT_EQ(SoftwareExtended(c.a) >= SoftwareExtended(c.b), c.at_least);
+    EXPECT_EQ(SoftwareExtended(c.a) < SoftwareExtended(c.b), c.less);
     EXPECT_EQ(Show(SoftwareExtended::Faults()), Show(None));
   }
 }
@@ -329,22 +328,6 @@ TEST(SoftwareExtendedTest, FromDoubleIsExact) {
   }
 }
 
-TEST(SoftwareExtendedTest, ToLongDouble) {
-  const ExtendedBits values[] = {One, {0xBFFE, 0xA666666666666666}, MinDenormal, Max, MinusZero};
-  for (const ExtendedBits& x : values) {
-    SCOPED_TRACE(Show(x));
-    const long double magnitude = std::ldexp(static_cast<long double>(x.Significand),
-                                             std::max(x.SignExponent & 0x7FFF, 1) - 16383 - 63);
-    const long double expected = (x.SignExponent & 0x8000) != 0 ? -magnitude : magnitude;
-    const long double converted = SoftwareExtended(x).ToLongDouble();
-    EXPECT_EQ(converted, expected);
-    EXPECT_EQ(std::signbit(converted), std::signbit(expected));
-  }
-  EXPECT_EQ(SoftwareExtended(MinusInf).ToLongDouble(),
-            -std::numeric_limits<long double>::infinity());
-  EXPECT_TRUE(std::isnan(SoftwareExtended(QuietNaN).ToLongDouble()));
-}
-
 // Random operands aimed at the places where rounding goes wrong.
 class Operands {
  public:
@@ -418,24 +401,7 @@ class Operands {
   std::mt19937_64 rng_{20240611};
 };
 
-#if defined(__i386__) || defined(__x86_64__)
-
-static_assert(LongDoubleIsExtended);
-
-ExtendedBits BitsOf(long double x) {
-  ExtendedBits bits;
-  std::memcpy(&bits.Significand, &x, sizeof bits.Significand);
-  std::memcpy(&bits.SignExponent, reinterpret_cast<const char*>(&x) + 8, sizeof bits.SignExponent);
-  return bits;
-}
-
-long double FromBits(ExtendedBits bits) {
-  long double x = 0;
-  std::memcpy(&x, &bits.Significand, sizeof bits.Significand);
-  std::memcpy(reinterpret_cast<char*>(&x) + 8, &bits.SignExponent, sizeof bits.SignExponent);
-  return x;
-}
-
+// The processor's own arithmetic, where long double is its 80-bit format.
 // One step on the processor, with the faults it raises. The volatiles keep the step between
 // the clearing and the reading of its status flags.
 template <class Result, class Step>
@@ -472,14 +438,14 @@ Outcome<long double> OnProcessor(long double a, char op, long double b) {
 // Every operation on the pair, and the rounding of each result to double, as the processor
 // does them.
 void CompareWithProcessor(long double a, long double b) {
-  const SoftwareExtended x(BitsOf(a));
-  const SoftwareExtended y(BitsOf(b));
+  const SoftwareExtended x(BitsOfLongDouble(a));
+  const SoftwareExtended y(BitsOfLongDouble(b));
   for (const Named& named : Operations) {
-    SCOPED_TRACE(Show(BitsOf(a)) + " " + named.symbol + " " + Show(BitsOf(b)));
+    SCOPED_TRACE(Show(BitsOfLongDouble(a)) + " " + named.symbol + " " + Show(BitsOfLongDouble(b)));
     const Outcome<long double> expected = OnProcessor(a, named.symbol, b);
     const Outcome<SoftwareExtended> result =
         InSoftware<SoftwareExtended>([&] { return named.op(x, y); });
-    ASSERT_EQ(ShowValue(result.value.Bits()), ShowValue(BitsOf(expected.value)));
+    ASSERT_EQ(ShowValue(result.value.Bits()), ShowValue(BitsOfLongDouble(expected.value)));
     ASSERT_EQ(Show(result.faults), Show(expected.faults));
 
     volatile long double stored = expected.value;
@@ -491,10 +457,12 @@ void CompareWithProcessor(long double a, long double b) {
   }
   volatile long double u = a;
   volatile long double v = b;
-  ASSERT_EQ(x >= y, u >= v) << Show(BitsOf(a)) << " >= " << Show(BitsOf(b));
+  ASSERT_EQ(x >= y, u >= v) << Show(BitsOfLongDouble(a)) << " >= " << Show(BitsOfLongDouble(b));
+  ASSERT_EQ(x < y, u < v) << Show(BitsOfLongDouble(a)) << " < " << Show(BitsOfLongDouble(b));
 }
 
 TEST(SoftwareExtendedTest, MatchesTheProcessorOnDoubles) {
+  if (!LongDoubleIsExtended) GTEST_SKIP() << "long double is not the 80-bit format here";
   SetFloatingPointSetting();
   Operands operands;
   for (int i = 0; i < 200000; ++i) {
@@ -506,7 +474,7 @@ TEST(SoftwareExtendedTest, MatchesTheProcessorOnDoubles) {
         OnProcessor<long double>([&] { return static_cast<long double>(d); });
     const Outcome<SoftwareExtended> x =
         InSoftware<SoftwareExtended>([&] { return SoftwareExtended(a); });
-    ASSERT_EQ(ShowValue(x.value.Bits()), ShowValue(BitsOf(loaded.value))) << ShowValue(a);
+    ASSERT_EQ(ShowValue(x.value.Bits()), ShowValue(BitsOfLongDouble(loaded.value))) << ShowValue(a);
     ASSERT_EQ(Show(x.faults), Show(loaded.faults)) << ShowValue(a);
     CompareWithProcessor(a, b);
     if (HasFatalFailure()) return;
@@ -514,18 +482,17 @@ TEST(SoftwareExtendedTest, MatchesTheProcessorOnDoubles) {
 }
 
 TEST(SoftwareExtendedTest, MatchesTheProcessorOnExtendedEncodings) {
+  if (!LongDoubleIsExtended) GTEST_SKIP() << "long double is not the 80-bit format here";
   SetFloatingPointSetting();
   Operands operands;
   ExtendedBits a = One;
   for (int i = 0; i < 200000; ++i) {
     a = operands.NextExtended(a);
     const ExtendedBits b = operands.NextExtended(a);
-    CompareWithProcessor(FromBits(a), FromBits(b));
+    CompareWithProcessor(LongDoubleFromBits(a), LongDoubleFromBits(b));
     if (HasFatalFailure()) return;
   }
 }
-
-#endif
 
 // MPFR, correctly rounded with the extended format's precision and exponent range, checks the
 // arithmetic on any machine.

@@ -1,6 +1,6 @@
 // The portable 128-bit arithmetic against products and quotients worked out beforehand, and
 // against the compiler's own 128-bit type where there is one.
-#include "projection/uint128.h"
+#include "rtl/uint128.h"
 
 #include <gtest/gtest.h>
 

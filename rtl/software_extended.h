@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "projection/extended_bits.h"
+#include "rtl/extended_bits.h"
 #include "rtl/floating_point.h"
 
 // The x87 80-bit extended format computed in software, for processors that lack it: a 64-bit
@@ -20,15 +20,14 @@ class SoftwareExtended {
   friend SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b);
   friend SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b);
   friend SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b);
-  // Quiet: false when either side is NaN, with no fault recorded.
+  // Quiet: false when either side is NaN, with no fault recorded. The two zeros are equal.
   friend bool operator>=(SoftwareExtended a, SoftwareExtended b);
+  friend bool operator<(SoftwareExtended a, SoftwareExtended b);
 
   bool IsNaN() const;
   // Rounded to nearest double, denormals included; a finite value beyond the double range
   // becomes an infinity and records an overflow.
   double ToDouble() const;
-  // Rounded to nearest long double, whatever its format.
-  long double ToLongDouble() const;
   ExtendedBits Bits() const;
 
   static void ClearFaults();

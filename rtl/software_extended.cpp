@@ -1,0 +1,202 @@
+#include "rtl/software_extended.h"
+
+#include <algorithm>
+#include <bit>
+#include <compare>
+#include <utility>
+
+#include "rtl/binary_rounding.h"
+#include "rtl/uint128.h"
+
+namespace {
+
+thread_local FloatFaults faults;
+
+// A finite value: sign * Significand * 2^Exponent.
+struct Unpacked {
+  bool Sign;
+  int Exponent;
+  std::uint64_t Significand;
+};
+
+bool IsSignalling(ExtendedBits x) { return IsNaN(x) && (x.Significand & ExtendedQuietBit) == 0; }
+bool IsZero(ExtendedBits x) { return BiasedExponent(x) == 0 && x.Significand == 0; }
+
+Unpacked Unpack(ExtendedBits x) {
+  // Denormals share the smallest normal exponent; only their integer bit is clear.
+  return {IsNegative(x), std::max(BiasedExponent(x), 1) - ExtendedFormat.Bias - 63, x.Significand};
+}
+
+SoftwareExtended Make(bool sign, int field, std::uint64_t significand) {
+  return SoftwareExtended(
+      ExtendedBits{static_cast<std::uint16_t>((sign ? ExtendedSignBit : 0) | field), significand});
+}
+
+SoftwareExtended Zero(bool sign) { return Make(sign, 0, 0); }
+SoftwareExtended Infinity(bool sign) { return Make(sign, ExtendedMaxField, ExtendedIntegerBit); }
+
+SoftwareExtended Invalid() {
+  faults.InvalidOp = true;
+  // The processor's "real indefinite".
+  return Make(true, ExtendedMaxField, ExtendedIntegerBit | ExtendedQuietBit);
+}
+
+// The first NaN operand, made quiet; a signalling one is an invalid operation.
+SoftwareExtended PropagateNaN(ExtendedBits a, ExtendedBits b) {
+  if (IsSignalling(a) || IsSignalling(b)) faults.InvalidOp = true;
+  const ExtendedBits nan = IsNaN(a) ? a : b;
+  return SoftwareExtended(ExtendedBits{nan.SignExponent, nan.Significand | ExtendedQuietBit});
+}
+
+SoftwareExtended RoundToExtended(bool sign, int exponent, UInt128 magnitude) {
+  const Rounded r = RoundToFormat(sign, exponent, magnitude, ExtendedFormat);
+  if (r.Overflow) faults.Overflow = true;
+  return Make(r.Sign, r.Field, r.Significand);
+}
+
+SoftwareExtended Add(ExtendedBits a, ExtendedBits b, bool negate_b) {
+  if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
+  const bool sign_b = IsNegative(b) != negate_b;
+  if (IsInfinity(a) || IsInfinity(b)) {
+    if (IsInfinity(a) && IsInfinity(b) && IsNegative(a) != sign_b) return Invalid();
+    return IsInfinity(a) ? SoftwareExtended(a) : Infinity(sign_b);
+  }
+  Unpacked x = Unpack(a);
+  Unpacked y = Unpack(b);
+  y.Sign = sign_b;
+  if (x.Exponent < y.Exponent) std::swap(x, y);
+  // A bit of room above for the carry and 62 below, so the smaller operand's sticky bit stays
+  // far under the rounding position even when the difference loses its top bit.
+  constexpr int Guard = 62;
+  const UInt128 larger = UInt128{x.Significand} << Guard;
+  const UInt128 smaller =
+      ShiftRightSticky(UInt128{y.Significand} << Guard, x.Exponent - y.Exponent);
+  const int exponent = x.Exponent - Guard;
+  // Like signs keep their sign, even on a zero sum: -0 + -0 is -0.
+  if (x.Sign == y.Sign) return RoundToExtended(x.Sign, exponent, larger + smaller);
+  // Unlike signs that cancel exactly give +0 when rounding to nearest.
+  if (larger == smaller) return Zero(false);
+  return larger > smaller ? RoundToExtended(x.Sign, exponent, larger - smaller)
+                          : RoundToExtended(y.Sign, exponent, smaller - larger);
+}
+
+// Unordered when either side is NaN; the two zeros are equal.
+std::partial_ordering Compare(ExtendedBits x, ExtendedBits y) {
+  if (IsNaN(x) || IsNaN(y)) return std::partial_ordering::unordered;
+  if (IsZero(x) && IsZero(y)) return std::partial_ordering::equivalent;
+  if (IsNegative(x) != IsNegative(y)) {
+    return IsNegative(x) ? std::partial_ordering::less : std::partial_ordering::greater;
+  }
+  // Magnitudes order as (exponent, significand), denormals counted at the smallest exponent.
+  const auto magnitude = [](ExtendedBits z) {
+    return UInt128(std::max(BiasedExponent(z), 1)) << 64 | z.Significand;
+  };
+  return IsNegative(x) ? magnitude(y) <=> magnitude(x) : magnitude(x) <=> magnitude(y);
+}
+
+SoftwareExtended FromDouble(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const bool sign = (bits >> 63) != 0;
+  const auto field = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (field == 0x7FF) {
+    if (fraction != 0 && (fraction >> 51) == 0) faults.InvalidOp = true;
+    // A NaN keeps its payload, made quiet.
+    return Make(sign, ExtendedMaxField,
+                ExtendedIntegerBit | (fraction != 0 ? ExtendedQuietBit | fraction << 11 : 0));
+  }
+  if (field != 0)
+    return Make(sign, field - DoubleFormat.Bias + ExtendedFormat.Bias,
+                ExtendedIntegerBit | fraction << 11);
+  // A double denormal is normal here, once shifted up.
+  return RoundToExtended(sign, 1 - DoubleFormat.Bias - 52, fraction);
+}
+
+}  // namespace
+
+SoftwareExtended::SoftwareExtended(std::uint16_t sign_exponent, std::uint64_t significand)
+    : sign_exponent_(sign_exponent), significand_(significand) {}
+
+SoftwareExtended::SoftwareExtended(ExtendedBits bits)
+    : SoftwareExtended(bits.SignExponent, bits.Significand) {}
+
+SoftwareExtended::SoftwareExtended(double value) : SoftwareExtended(FromDouble(value)) {}
+
+SoftwareExtended operator+(SoftwareExtended a, SoftwareExtended b) {
+  return Add(a.Bits(), b.Bits(), false);
+}
+
+SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b) {
+  return Add(a.Bits(), b.Bits(), true);
+}
+
+SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
+  const ExtendedBits x = a.Bits();
+  const ExtendedBits y = b.Bits();
+  if (IsNaN(x) || IsNaN(y)) return PropagateNaN(x, y);
+  const bool sign = IsNegative(x) != IsNegative(y);
+  if (IsInfinity(x) || IsInfinity(y)) {
+    return IsZero(x) || IsZero(y) ? Invalid() : Infinity(sign);
+  }
+  const Unpacked u = Unpack(x);
+  const Unpacked v = Unpack(y);
+  return RoundToExtended(sign, u.Exponent + v.Exponent, UInt128{u.Significand} * v.Significand);
+}
+
+SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
+  const ExtendedBits x = a.Bits();
+  const ExtendedBits y = b.Bits();
+  if (IsNaN(x) || IsNaN(y)) return PropagateNaN(x, y);
+  const bool sign = IsNegative(x) != IsNegative(y);
+  if (IsInfinity(x)) return IsInfinity(y) ? Invalid() : Infinity(sign);
+  if (IsZero(y)) {
+    if (IsZero(x)) return Invalid();
+    faults.ZeroDivide = true;
+    return Infinity(sign);
+  }
+  if (IsZero(x) || IsInfinity(y)) return Zero(sign);
+  Unpacked u = Unpack(x);
+  Unpacked v = Unpack(y);
+  // With both top bits set, the 128/64 division below gives 64 or 65 quotient bits.
+  for (Unpacked* w : {&u, &v}) {
+    const int shift = std::countl_zero(w->Significand);
+    w->Significand <<= shift;
+    w->Exponent -= shift;
+  }
+  const UInt128 dividend = UInt128{u.Significand} << 64;
+  UInt128 quotient = dividend / v.Significand;
+  UInt128 remainder = dividend % v.Significand;
+  // Two more quotient bits from the remainder, then a sticky bit for whatever is left over.
+  remainder <<= 2;
+  quotient = quotient << 2 | remainder / v.Significand;
+  remainder %= v.Significand;
+  return RoundToExtended(sign, u.Exponent - v.Exponent - 64 - 3, quotient << 1 | (remainder != 0));
+}
+
+bool operator>=(SoftwareExtended a, SoftwareExtended b) { return Compare(a.Bits(), b.Bits()) >= 0; }
+
+bool operator<(SoftwareExtended a, SoftwareExtended b) { return Compare(a.Bits(), b.Bits()) < 0; }
+
+bool SoftwareExtended::IsNaN() const { return ::IsNaN(Bits()); }
+
+double SoftwareExtended::ToDouble() const {
+  const ExtendedBits x = Bits();
+  const std::uint64_t sign = IsNegative(x) ? std::uint64_t{1} << 63 : 0;
+  if (::IsNaN(x)) {
+    if (IsSignalling(x)) faults.InvalidOp = true;
+    // The payload's top bits, made quiet.
+    return std::bit_cast<double>(sign | std::uint64_t{0xFFF} << 51 | (x.Significand << 2) >> 13);
+  }
+  if (IsInfinity(x)) return std::bit_cast<double>(sign | std::uint64_t{0x7FF} << 52);
+  const Unpacked u = Unpack(x);
+  const Rounded r = RoundToFormat(u.Sign, u.Exponent, u.Significand, DoubleFormat);
+  if (r.Overflow) faults.Overflow = true;
+  const std::uint64_t fraction = r.Significand & ((std::uint64_t{1} << 52) - 1);
+  return std::bit_cast<double>(sign | static_cast<std::uint64_t>(r.Field) << 52 | fraction);
+}
+
+ExtendedBits SoftwareExtended::Bits() const { return {sign_exponent_, significand_}; }
+
+void SoftwareExtended::ClearFaults() { faults = {}; }
+
+FloatFaults SoftwareExtended::Faults() { return faults; }
