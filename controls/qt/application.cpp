@@ -46,6 +46,7 @@ TApplication::TApplication(int& /*argc*/, char** argv) {
   // Set first: Qt's own start-up already delivers events through the guard.
   Application = this;
   SubstituteWindowsFonts();
+  UseOutlineFontFiles();
   // Windows scale themselves by their text height (TForm::ScaleForScreen) and see the screen's
   // own density; Qt scaling them as well would scale them twice.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

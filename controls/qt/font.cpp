@@ -1,5 +1,7 @@
 #include "controls/qt/font.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QWidget>
 
 QColor ToQColor(const TColor& color, const QPalette& palette) {
@@ -36,4 +38,20 @@ void SubstituteWindowsFonts() {
   QFont::insertSubstitution("Monotype Corsiva", "Z003");
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");
   QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+}
+
+void UseOutlineFontFiles() {
+  static constexpr char RejectType1[] =
+      "<?xml version='1.0'?><fontconfig><selectfont><rejectfont><pattern>"
+      "<patelt name='fontformat'><string>Type 1</string></patelt>"
+      "</pattern></rejectfont></selectfont></fontconfig>";
+  // The system's configuration with the rule added; Qt takes the current one when it starts.
+  FcConfig* config = FcInitLoadConfig();
+  if (config == nullptr) return;
+  if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(RejectType1),
+                                     FcTrue) &&
+      FcConfigBuildFonts(config)) {
+    FcConfigSetCurrent(config);
+  }
+  FcConfigDestroy(config);
 }

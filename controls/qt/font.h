@@ -23,3 +23,10 @@ void ApplyFontFace(QWidget& widget, const TFont& font);
 // Registers the stand-ins for the Windows faces that this system may lack; called before any
 // widget is built.
 void SubstituteWindowsFonts();
+
+// Leaves Type 1 font files out of the fonts Qt sees, so that each face comes from its OpenType
+// or TrueType file where it has one. Qt draws a bold that a face lacks (the chancery stand-in has
+// only a medium italic) by emboldening the glyphs, but only for faces whose file tells their
+// weight (an OS/2 table), which Type 1 files lack: from those, bold is drawn medium. Called
+// before Qt looks at any font.
+void UseOutlineFontFiles();

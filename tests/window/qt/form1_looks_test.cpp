@@ -2,7 +2,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 #include "controls/qt/native_control.h"
@@ -10,6 +12,23 @@
 #include "window/unit1.h"
 
 namespace {
+
+// How much ink a text takes in a font: the darkness summed over its pixels.
+long Ink(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + metrics.height(), metrics.height(),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.drawText(0, metrics.ascent(), text);
+  painter.end();
+  long ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+  }
+  return ink;
+}
 
 class Form1LooksTest : public testing::Test {
  protected:
@@ -78,6 +97,22 @@ TEST_F(Form1LooksTest, FieldsAndButtonStandAtTheirPlaces) {
   for (const Case& c : cases) EXPECT_EQ(Widget(c.control).geometry(), c.geometry);
   EXPECT_EQ(form.Button1->Caption(), "Обрахувати (Обсчитать)");
   EXPECT_TRUE(Widget(form.Edit1).font().bold() && Widget(form.Edit1).font().italic());
+}
+
+// The fields, the button and the result are bold even where the face has no bold of its own
+// (the chancery stand-in has only a medium italic): their text takes clearly more ink than the
+// same font drawn medium.
+TEST_F(Form1LooksTest, FieldsButtonAndResultAreDrawnBold) {
+  const QString text = QStringLiteral("Обрахувати 1034");
+  for (const TControl* control :
+       {static_cast<TControl*>(form.Edit1), static_cast<TControl*>(form.Button1),
+        static_cast<TControl*>(form.Label1)}) {
+    QFont medium = Widget(control).font();
+    ASSERT_TRUE(medium.bold());
+    medium.setBold(false);
+    EXPECT_GT(Ink(Widget(control).font(), text), Ink(medium, text) * 5 / 4)
+        << QFontInfo(medium).family().toStdString();
+  }
 }
 
 TEST_F(Form1LooksTest, StartsEmptyWithTheFocusInTheFirstField) {
