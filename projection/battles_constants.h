@@ -21,9 +21,10 @@ inline constexpr long long OrderedBattlePercent = 65;
 // (b·c + 65·n) / (b + n) percent. It is at least d percent when (65 − d)·n ≥ b·(d − c): for d
 // below 65, from n = q = b(d − c) / (65 − d) on. For typed inputs (b up to 999999, c and d up
 // to 999) the roundings of all passes together move 100 × successes less than 1/100 away from
-// b·c + 65·n, so wherever the two sides differ, by 1 at least, a pass decides as exact arithmetic
-// does. For d below 65 the projection thus gives q rounded up when q is not whole and q or q + 1
-// when it is, within 1 to MaxOrderedBattles; only the stored sums tell which of the two.
+// b·c + 65·n (at most 90001 stored sums, each below 2^24 and so moved little more than 2^-30), so
+// wherever the two sides differ, by 1 at least, a pass decides as exact arithmetic does. For d
+// below 65 the projection thus gives q rounded up when q is not whole and q or q + 1 when it is,
+// within 1 to MaxOrderedBattles; only the stored sums tell which of the two.
 struct ClosedForm {
   long long Numerator;    // b·(d − c)
   long long Denominator;  // 65 − d; q = Numerator / Denominator where it is positive
