@@ -100,9 +100,9 @@ def modal_alert(app):
     return None
 
 
-def report_of(app, text):
-    """Presses the button with the text pasted into Edit1; returns the texts the box exposes."""
-    fields["Edit1"].queryEditableText().setTextContents(text)
+def report_of(app, field, text):
+    """Puts `text` into `field` and presses the focused button; returns the box's texts."""
+    field.queryEditableText().setTextContents(text)
     pump(0.2)
     xdotool("key", "space")
     alert = wait_for(lambda: modal_alert(app), "the error box")
@@ -149,7 +149,7 @@ try:
     check(result.name == "134", f"the result's name is the number ({result.name!r})")
     check("134" in name_changes, f"the new result is announced ({name_changes!r})")
 
-    plain = report_of(app, "<b>x")
+    plain = report_of(app, fields["Edit1"], "<b>x")
     # The pasted text stands between direction isolates (U+2068, U+2069).
     check("'\u2068<b>x\u2069' is not a valid floating point value." in plain,
           f"the box shows the message as plain text ({plain!r})")
