@@ -38,8 +38,10 @@ class EditWidget final : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override {
     constexpr auto CommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const QString typed = event->text();
+    // What QLineEdit would insert: printable characters and the invisible format ones.
     const bool is_typed_character =
-        (event->modifiers() & CommandModifiers) == 0 && !typed.isEmpty() && typed.at(0).isPrint();
+        (event->modifiers() & CommandModifiers) == 0 && !typed.isEmpty() &&
+        (typed.at(0).isPrint() || typed.at(0).category() == QChar::Other_Format);
     if (numbers_only && is_typed_character &&
         !std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
       event->ignore();

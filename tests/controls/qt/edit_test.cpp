@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "controls/form.h"
@@ -50,6 +51,17 @@ TEST_F(EditTest, NumbersOnlyIgnoresTypedNonDigitsButNotPaste) {
   QApplication::clipboard()->setText("x5y7");
   QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(edit.Text(), "x5y");
+}
+
+// Invisible characters a keyboard can type (direction marks and overrides, joiners, the soft
+// hyphen) are not digits either.
+TEST_F(EditTest, NumbersOnlyIgnoresTypedFormatCharacters) {
+  edit.SetNumbersOnly(true);
+  for (const char16_t character : {u'\u202E', u'\u200F', u'\u200D', u'\u00AD', u'5'}) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(character)));
+    QApplication::sendEvent(&WidgetOf(edit), &press);
+  }
+  EXPECT_EQ(edit.Text(), "5");
 }
 
 // The sunken border: two lines on each side, darker at the top left; the etched bevel inside it:
