@@ -1,10 +1,13 @@
 #include "controls/application.h"
 
-#include "controls/win32/native.h"
-// After windows.h, which it needs.
-#include <commctrl.h>
+#include <algorithm>
 
-TApplication* Application = nullptr;
+#include "controls/win32/message_loop.h"
+#include "controls/win32/native_control.h"
+#include "controls/win32/text.h"
+
+// COM, after windows.h.
+#include <objbase.h>
 
 namespace {
 
@@ -20,8 +23,8 @@ std::string ExecutableName() {
   return Narrow(path.substr(path.find_last_of(L"\\/") + 1));
 }
 
-// How the starter asked the program to show its window: maximised, minimised without
-// activation, or else normally.
+// How the starter asked for the window to be shown: maximised, minimised without activation, or
+// otherwise normally; no other request is followed.
 int StartupShowCommand() {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -39,61 +42,53 @@ int StartupShowCommand() {
   return SW_SHOWNORMAL;
 }
 
-// Tab and Shift+Tab move the focus through the window's keyboard order.
-bool MovesFocus(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
-  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-  return MoveFocus(message.hwnd, GetKeyState(VK_SHIFT) >= 0);
-}
-
 }  // namespace
+
+// What the process needs before it makes a window: the themed common controls the manifest asks
+// for, and COM for the accessibility properties.
+class TApplication::Native {
+ public:
+  Native() {
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  }
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+  ~Native() {
+    if (com_) CoUninitialize();
+  }
+
+ private:
+  bool com_;
+};
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
   Application = this;
-  // The common controls of the version the manifest asks for, themed.
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
+  native_ = std::make_unique<Native>();
   title_ = ApplicationTitle(ExecutableName());
 }
 
 TApplication::~TApplication() {
   forms_.clear();
+  native_.reset();
   Application = nullptr;
 }
 
-void TApplication::Initialize() {}
-
-TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
-
-void TApplication::AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
-
 int TApplication::Run() {
   if (TForm* main = MainForm()) {
-    ShowWindow(main->Native().handle, StartupShowCommand());
-    UpdateWindow(main->Native().handle);
+    ShowWindow(NativeOf(*main).Handle(), StartupShowCommand());
+    UpdateWindow(NativeOf(*main).Handle());
   }
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    // Each turn of the loop is guarded as well as each message.
-    Guard(this, [&] {
-      if (MovesFocus(message)) return;
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    });
+    // Each turn of the loop is guarded, as each message is.
+    Guard(this, [&] { HandleQueuedMessage(message); });
   }
   return 0;
 }
 
-void TApplication::HandleException(TObject* sender, const std::exception& error) {
-  if (dynamic_cast<const EAbort*>(&error) != nullptr) return;
-  if (OnException) {
-    OnException(sender, error);
-  } else {
-    ShowException(error);
-  }
-}
-
-// The box disables the window that owns it while it is open; closing it activates that window
+// The box disables the window that owns it while it is open; closed, it activates that window
 // again, which gives the focus back to the control that had it.
 void TApplication::ShowException(const std::exception& error) {
   MessageBoxW(GetActiveWindow(), Widen(ErrorReportText(error.what())).c_str(),
@@ -105,10 +100,4 @@ std::string ApplicationTitle(const std::string& file_name) {
   stem.resize(std::min(stem.find(L'.'), stem.size()));
   if (stem.size() > 1) CharLowerBuffW(stem.data() + 1, static_cast<DWORD>(stem.size() - 1));
   return Narrow(stem);
-}
-
-std::string ErrorReportText(const std::string& message) {
-  // Any character beyond ASCII comes after the full stop too, and ends in such a byte.
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
-  return message;
 }

@@ -1,22 +1,33 @@
 #include "controls/control.h"
 
-#include "controls/win32/native.h"
+#include <algorithm>
 
-TControl::TControl(std::unique_ptr<TNative> native) : native_(std::move(native)) {
-  native_->control = this;
+#include "controls/form.h"
+#include "controls/win32/accessibility.h"
+#include "controls/win32/cursors.h"
+#include "controls/win32/focus.h"
+#include "controls/win32/native_control.h"
+
+TControl::TControl(TForm* parent, std::unique_ptr<TNativeControl> native)
+    : parent_(parent), native_(std::move(native)) {
+  native_->Owner = this;
+  if (parent_ != nullptr) parent_->controls_.push_back(this);
 }
 
-TControl::~TControl() = default;
+TControl::~TControl() {
+  if (parent_ != nullptr) std::erase(parent_->controls_, this);
+}
+
+TNativeControl& NativeOf(const TControl& control) { return *control.native_; }
 
 namespace {
 
-// The window's outer edges in its parent's client coordinates, or on the screen for a top-level
-// window.
+// The window's outer edges in its parent's client area, or on the screen for a top-level window.
 RECT Edges(HWND window) {
   RECT edges{};
   GetWindowRect(window, &edges);
-  if (HWND parent = GetParent(window); parent != nullptr && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0) {
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&edges), 2);
+  if ((GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0) {
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&edges), 2);
   }
   return edges;
 }
@@ -24,34 +35,46 @@ RECT Edges(HWND window) {
 }  // namespace
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  SetWindowPos(native_->handle, nullptr, left, top, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(native_->Handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TControl::SetPosition(int left, int top) {
-  SetWindowPos(native_->handle, nullptr, left, top, 0, 0,
+  SetWindowPos(native_->Handle(), nullptr, left, top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int TControl::Left() const { return Edges(native_->handle).left; }
-int TControl::Top() const { return Edges(native_->handle).top; }
+int TControl::Left() const { return Edges(native_->Handle()).left; }
+int TControl::Top() const { return Edges(native_->Handle()).top; }
+
 int TControl::Width() const {
-  const RECT edges = Edges(native_->handle);
+  const RECT edges = Edges(native_->Handle());
   return edges.right - edges.left;
 }
+
 int TControl::Height() const {
-  const RECT edges = Edges(native_->handle);
+  const RECT edges = Edges(native_->Handle());
   return edges.bottom - edges.top;
 }
 
-bool TControl::Enabled() const { return IsWindowEnabled(native_->handle) != FALSE; }
+bool TControl::Enabled() const { return IsWindowEnabled(native_->Handle()) != FALSE; }
 
 void TControl::SetEnabled(bool enabled) {
-  // The focus of a control being disabled stays in its window, on the window itself.
-  if (!enabled && GetFocus() == native_->handle) SetFocus(GetParent(native_->handle));
-  EnableWindow(native_->handle, enabled ? TRUE : FALSE);
+  HWND window = native_->Handle();
+  // Disabled, the control would leave the focus nowhere; it stays in the window instead.
+  if (!enabled && GetFocus() == window) ::SetFocus(GetParent(window));
+  EnableWindow(window, enabled ? TRUE : FALSE);
 }
 
-void TControl::SetCursor(TCursor cursor) { native_->cursor = CursorHandle(cursor); }
+bool TControl::Focused() const { return GetFocus() == native_->Handle(); }
 
-void TControl::Notify(const TNotifyEvent& event) { Raise(*this, event); }
+void TControl::SetFocus() { FocusByProgram(native_->Handle()); }
+
+void TControl::SetCursor(TCursor cursor) { native_->Cursor = CursorHandle(cursor); }
+
+void TControl::SetAccessibleName(const std::string& name) {
+  SetAccessibleText(native_->Handle(), AccessibleText::Name, name);
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  SetAccessibleText(native_->Handle(), AccessibleText::Description, description);
+}

@@ -1,48 +1,50 @@
 #include "controls/label.h"
 
 #include "controls/form.h"
-#include "controls/win32/native.h"
+#include "controls/win32/font.h"
+#include "controls/win32/native_control.h"
+#include "controls/win32/text.h"
 
 namespace {
 
-class LabelNative final : public TNative {
+// A static control: it lets the mouse through to its window, whose pointer shows over it.
+class LabelNative final : public TNativeControl {
  public:
-  // A static control lets the mouse through to its window, whose pointer shows over it.
-  explicit LabelNative(const TForm& parent) {
-    CreateChild(parent.Native().handle, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX);
+  explicit LabelNative(HWND parent) {
+    CreateChild(parent, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX);
   }
 
   // The text in the font's colour on the window's own background.
-  HBRUSH Colors(HDC context) override {
-    SetTextColor(context, ColorRef(Font().Color));
+  HBRUSH Colors(HDC context) const override {
+    SetTextColor(context, ToColorRef(Font().Color));
     SetBkMode(context, TRANSPARENT);
-    const TNative* window = FromHandle(GetParent(handle));
+    const TNativeControl* window = FromHandle(GetParent(Handle()));
     return window != nullptr ? window->Background() : nullptr;
   }
 };
 
 }  // namespace
 
-TLabel::TLabel(TForm* parent) : TControl(std::make_unique<LabelNative>(*parent)) {
-  parent->Adopt(this);
+TLabel::TLabel(TForm* parent)
+    : TControl(parent, std::make_unique<LabelNative>(NativeOf(*parent).Handle())) {
   FitToCaption();
 }
 
-std::string TLabel::Caption() const { return Narrow(WindowText(Native().handle)); }
+std::string TLabel::Caption() const { return Narrow(WindowText(NativeOf(*this).Handle())); }
 
 void TLabel::SetCaption(const std::string& caption) {
-  SetWindowTextW(Native().handle, Widen(caption).c_str());
+  SetWindowTextW(NativeOf(*this).Handle(), Widen(caption).c_str());
   FitToCaption();
 }
 
 void TLabel::SetFont(const TFont& font) {
-  Native().SetFont(font);
+  NativeOf(*this).SetFont(font);
   FitToCaption();
 }
 
 void TLabel::FitToCaption() {
-  const std::wstring caption = WindowText(Native().handle);
-  const SIZE size = TextExtent(Native().FontHandle(), caption.empty() ? L" " : caption);
-  SetWindowPos(Native().handle, nullptr, 0, 0, size.cx, size.cy,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND window = NativeOf(*this).Handle();
+  const std::wstring caption = WindowText(window);
+  const SIZE size = TextExtent(NativeOf(*this).FontHandle(), caption.empty() ? L" " : caption);
+  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

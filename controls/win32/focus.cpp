@@ -1,0 +1,29 @@
+#include "controls/win32/focus.h"
+
+#include "controls/win32/form_native.h"
+
+namespace {
+
+bool by_program = false;
+
+}  // namespace
+
+void FocusByProgram(HWND window) {
+  by_program = true;
+  SetFocus(window);
+  by_program = false;
+}
+
+bool FocusingByProgram() { return by_program; }
+
+bool TakesFocus(HWND window) {
+  return (GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowEnabled(window) &&
+         IsWindowVisible(window);
+}
+
+bool MoveFocus(HWND focused, bool forward) {
+  const FormNative* form = FormNative::Containing(focused);
+  if (form == nullptr) return false;
+  SetFocus(form->NextControl(focused, forward));
+  return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controls/win32/system.h"
+
+// Gives `window` the keyboard focus as the program does: a field entered so keeps its selection.
+void FocusByProgram(HWND window);
+
+// Whether the focus is being given by the program (FocusByProgram) rather than by the user.
+bool FocusingByProgram();
+
+// Whether a window takes the focus from the keyboard: a visible, enabled tab stop.
+bool TakesFocus(HWND window);
+
+// Moves the keyboard focus from `focused` to the next control of its window that takes it, or
+// the previous one; false when `focused` is in no window of the backend's.
+bool MoveFocus(HWND focused, bool forward);
