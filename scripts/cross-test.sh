@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the core (no window) and its tests for another processor or for Windows, and runs the
-# tests there under emulation: qemu-user for the Linux targets, Wine for Windows. Installs the
-# cross compiler, the emulator and GoogleTest's sources first when they are missing.
+# Builds the core (no window) and its tests for another processor, or the whole program and its
+# tests for Windows, and runs the tests there under emulation: qemu-user for the Linux targets,
+# Wine for Windows. Installs the cross compiler, the emulator and GoogleTest's sources first when
+# they are missing.
 # Usage: scripts/cross-test.sh TARGET [CMAKE_ARGS...]
 #   TARGET: aarch64, s390x, i686, armhf, ppc64el or windows (the CMake presets of the same
 #   names). Extra arguments go to CMake, e.g. -DBATTLES_WERROR=ON. Builds in build-TARGET/.
@@ -34,14 +35,17 @@ case "$target" in
     fi
     ;;
   windows)
-    # A Wine prefix of the build's own (the test preset names it), made once: its first start
-    # takes several seconds and would count against the first test's time limit. Wine writes
-    # to files here, never into a pipe, which its lingering server would hold open.
-    export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-      wine wineboot --init >"$build/wineboot.log" 2>&1
-      wineserver -w
-    fi
+    # A Wine prefix of the build's own (the test preset names it), made before the tests: its
+    # first start would count against the first test's time limit. The window's tests draw real
+    # windows, on a virtual X server of the script's own.
+    export WINEPREFIX=$PWD/$build/wine
+    . scripts/wine-prefix.sh
+    prepare_wine_prefix
+    . scripts/private-xvfb.sh
+    work=$(mktemp -d)
+    xvfb_pid=
+    trap 'kill $xvfb_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+    start_private_xvfb
     ;;
 esac
 
