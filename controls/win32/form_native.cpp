@@ -73,6 +73,8 @@ LRESULT FormNative::Message(UINT message, WPARAM wparam, LPARAM lparam) {
         }
       }
       break;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(FontHandle());
     case WM_ERASEBKGND:
       if (background_ != nullptr) {
         RECT client{};

@@ -13,10 +13,11 @@ namespace {
 constexpr UINT RunAction = WM_APP;
 
 // Handles what the queue holds, the input just sent included (the system queues it before
-// SendInput returns), as the event loop would.
+// SendInput returns), as the event loop would. Posted actions are left for an event loop proper,
+// the program's or a modal box's.
 void ProcessMessages() {
   MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, RunAction - 1, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       // Left for the event loop that is to end.
       PostQuitMessage(static_cast<int>(message.wParam));
@@ -142,5 +143,6 @@ void ClickControl(TControl& control) {
 
 void PostAction(std::function<void()> action) {
   PostMessageW(ActionWindow(), RunAction, 0,
-               reinterpret_cast<LPARAM>(new std::function<void()>(std::move(action))));
+               reinterpret_cast<LPARAM>(
+                   std::make_unique<std::function<void()>>(std::move(action)).release()));
 }

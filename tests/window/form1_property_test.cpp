@@ -4,6 +4,7 @@
 #include <array>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/application.h"
@@ -25,10 +26,11 @@ std::string RandomText(std::mt19937& random) {
   return text;
 }
 
-// Digits as typed; most below 65, so that shares are often reachable.
-std::string RandomNumber(std::mt19937& random) {
-  std::uniform_int_distribution<int> number(0, 999999), coin(0, 1);
-  return std::to_string(number(random) % (coin(random) ? 65 : 1000000));
+// Digits as typed, no more than the field takes (`limit` is one past its largest number); most
+// below 65, so that shares are often reachable.
+std::string RandomNumber(std::mt19937& random, int limit) {
+  std::uniform_int_distribution<int> number(0, limit - 1), coin(0, 1);
+  return std::to_string(number(random) % (coin(random) ? 65 : limit));
 }
 
 bool IsWholeCountUpToTheCap(const std::string& text) {
@@ -49,8 +51,10 @@ TEST(Form1Property, EveryPressEndsInOneOfThreeStates) {
   std::array<int, 3> outcomes{};
   for (int press = 0; press < 3000; ++press) {
     // Every other press has typed numbers only, so that many reach the projection.
-    for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3})
-      edit->SetText(press % 2 == 0 ? RandomNumber(random) : RandomText(random));
+    const std::pair<TEdit*, int> fields[] = {
+        {form.Edit1, 1000000}, {form.Edit2, 1000}, {form.Edit3, 1000}};
+    for (const auto& [edit, limit] : fields)
+      edit->SetText(press % 2 == 0 ? RandomNumber(random, limit) : RandomText(random));
     ASSERT_TRUE(form.Button1->Enabled());
     const std::array<std::string, 3> texts{form.Edit1->Text(), form.Edit2->Text(),
                                            form.Edit3->Text()};

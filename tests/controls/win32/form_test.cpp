@@ -1,0 +1,103 @@
+#include "controls/form.h"
+
+#include <gtest/gtest.h>
+
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/label.h"
+#include "controls/test_input.h"
+#include "tests/controls/win32/system_input.h"
+
+namespace {
+
+class FormTest : public testing::Test {
+ protected:
+  FormTest() {
+    form.SetFont({"Tahoma", 11});
+    form.SetCursor(TCursor::crNoDrop);
+    form.SetClientSize(615, 217);
+    form.SetTabOrder({edit, button});
+    label->SetCaption("Caption");
+    label->SetPosition(10, 20);
+    edit->SetTileBevel(true);
+    edit->SetCursor(TCursor::crIBeam);
+    edit->SetBounds(100, 40, 121, edit->AutoHeight());
+    button->SetCursor(TCursor::crArrow);
+  }
+
+  // The pointer the window shows over `control`, the mouse being there.
+  HCURSOR PointerOver(const TControl& control) {
+    SendMessageW(HandleOf(form), WM_SETCURSOR, reinterpret_cast<WPARAM>(HandleOf(control)),
+                 MAKELPARAM(IsWindowEnabled(HandleOf(control)) ? HTCLIENT : HTERROR, WM_MOUSEMOVE));
+    return GetCursor();
+  }
+
+  int TextHeight() {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(
+        screen, reinterpret_cast<HFONT>(SendMessageW(HandleOf(form), WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(screen, L"0", 1, &size);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return size.cy;
+  }
+
+  TForm form;
+  TLabel* label = new TLabel(&form);
+  TEdit* edit = new TEdit(&form);
+  TButton* button = new TButton(&form);
+};
+
+TEST_F(FormTest, ClientAreaHasTheGivenSize) {
+  RECT client{};
+  GetClientRect(HandleOf(form), &client);
+  EXPECT_EQ(client.right, 615);
+  EXPECT_EQ(client.bottom, 217);
+}
+
+TEST_F(FormTest, MatchingTextHeightScalesNothing) {
+  form.ScaleForScreen(TextHeight());
+  EXPECT_EQ(label->Left(), 10);
+  EXPECT_EQ(label->Top(), 20);
+  EXPECT_EQ(edit->Width(), 121);
+  EXPECT_EQ(form.ClientWidth(), 615);
+}
+
+// Edges scale by the ratio of the text heights, so sizes follow from the scaled edges.
+TEST_F(FormTest, OtherTextHeightScalesEdgesAndClientArea) {
+  form.ScaleForScreen(TextHeight() * 2);
+  EXPECT_EQ(label->Left(), 5);
+  EXPECT_EQ(label->Top(), 10);
+  EXPECT_EQ(edit->Left(), 50);
+  EXPECT_EQ(edit->Width(), 61);
+  EXPECT_EQ(edit->Height(), edit->AutoHeight());
+  EXPECT_EQ(form.ClientWidth(), 308);
+  EXPECT_EQ(form.ClientHeight(), 109);
+}
+
+TEST_F(FormTest, NoDropPointerOverTheWindowLabelsAndDisabledControls) {
+  const HCURSOR no_drop = LoadCursorW(nullptr, IDC_NO);
+  EXPECT_EQ(PointerOver(form), no_drop);
+  EXPECT_EQ(PointerOver(*label), no_drop);
+  EXPECT_EQ(PointerOver(*edit), LoadCursorW(nullptr, IDC_IBEAM));
+  EXPECT_EQ(PointerOver(*button), LoadCursorW(nullptr, IDC_ARROW));
+  button->SetEnabled(false);
+  EXPECT_EQ(PointerOver(*button), no_drop);
+}
+
+TEST_F(FormTest, ActivationWithNoFocusedControlFocusesTheFirst) {
+  TForm other;
+  ASSERT_TRUE(ShowActive(form));
+  EXPECT_TRUE(edit->Focused());
+  button->SetFocus();
+  ASSERT_TRUE(ShowActive(other));
+  ASSERT_TRUE(ShowActive(form));
+  EXPECT_TRUE(button->Focused());
+  form.SetFocus();
+  ASSERT_TRUE(ShowActive(other));
+  ASSERT_TRUE(ShowActive(form));
+  EXPECT_TRUE(edit->Focused());
+}
+
+}  // namespace

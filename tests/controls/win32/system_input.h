@@ -1,0 +1,16 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "controls/win32/system.h"
+
+// Presses `key` with the `held` keys held down, as the keyboard would, and returns once the
+// window has handled it.
+void PressKey(WORD key, std::initializer_list<WORD> held = {});
+
+// Presses `key` and returns at once, for a modal loop to handle.
+void SendKey(WORD key);
+
+// The handle of a control's system window.
+class TControl;
+HWND HandleOf(const TControl& control);

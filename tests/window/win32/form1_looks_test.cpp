@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "controls/test_input.h"
+#include "tests/controls/win32/system_input.h"
+#include "window/unit1.h"
+
+namespace {
+
+LOGFONTW FontOf(const TControl& control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(HandleOf(control), WM_GETFONT, 0, 0)),
+             sizeof font, &font);
+  return font;
+}
+
+class Form1LooksTest : public testing::Test {
+ protected:
+  Form1LooksTest() { EXPECT_TRUE(ShowActive(form)); }
+
+  TForm1 form;
+};
+
+TEST_F(Form1LooksTest, WindowHasItsCaptionAndFrame) {
+  EXPECT_EQ(form.Caption(), "Розрахунок статистики (Расчет статистики)");
+  const LONG style = GetWindowLongW(HandleOf(form), GWL_STYLE);
+  EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+  EXPECT_EQ(GetWindow(HandleOf(form), GW_OWNER), nullptr);
+  EXPECT_EQ(FontOf(form).lfCharSet, DEFAULT_CHARSET);
+}
+
+// Digits only, centred, limited, in the bold italic field font with the Cyrillic character set.
+TEST_F(Form1LooksTest, FieldsTakeDigitsCentredUpToTheirLimits) {
+  struct Case {
+    TEdit* TForm1::*edit;
+    LRESULT limit;
+  };
+  for (const Case& c :
+       {Case{&TForm1::Edit1, 6}, Case{&TForm1::Edit2, 3}, Case{&TForm1::Edit3, 3}}) {
+    const TEdit& edit = *(form.*c.edit);
+    const LONG style = GetWindowLongW(HandleOf(edit), GWL_STYLE);
+    EXPECT_NE(style & ES_NUMBER, 0);
+    EXPECT_NE(style & ES_CENTER, 0);
+    EXPECT_NE(GetWindowLongW(HandleOf(edit), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+    EXPECT_EQ(SendMessageW(HandleOf(edit), EM_GETLIMITTEXT, 0, 0), c.limit);
+    const LOGFONTW font = FontOf(edit);
+    EXPECT_LT(font.lfHeight, 0);
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
+    EXPECT_TRUE(font.lfItalic);
+    EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
+    EXPECT_EQ(edit.Height(), edit.AutoHeight());
+  }
+}
+
+TEST_F(Form1LooksTest, ButtonIsAStandardDisabledPushButton) {
+  const LONG style = GetWindowLongW(HandleOf(*form.Button1), GWL_STYLE);
+  EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON);
+  EXPECT_FALSE(form.Button1->Enabled());
+  EXPECT_EQ(form.Button1->Caption(), "Обрахувати (Обсчитать)");
+}
+
+TEST_F(Form1LooksTest, KeyboardOrderRunsThroughTheFieldsAndTheButton) {
+  EXPECT_TRUE(form.Edit1->Focused());
+  TypeKeys(*form.Edit1, "1\t2\t3\t");
+  EXPECT_TRUE(form.Button1->Focused());
+  TypeKeys(*form.Button1, "\t");
+  EXPECT_TRUE(form.Edit1->Focused());
+  PressKey(VK_TAB, {VK_SHIFT});
+  EXPECT_TRUE(form.Button1->Focused());
+}
+
+}  // namespace
