@@ -3,7 +3,9 @@
 # private virtual X server, and saves it as a PNG of the window alone.
 # Usage: scripts/screenshot.sh [PROGRAM [OUTPUT]]
 #   PROGRAM defaults to build/app/Project1, OUTPUT to docs/screenshot.png (both in the repository).
-# Needs: xvfb, xdotool, imagemagick (import).
+#   A Windows program (PROGRAM.exe) runs under Wine, in a Wine desktop that draws the window's
+#   frame, with the Wine prefix beside its build (build-windows/wine).
+# Needs: xvfb, xdotool, imagemagick (import); wine for a Windows program.
 set -euo pipefail
 root=$(dirname "$(dirname "$(readlink -f "$0")")")
 program=$(readlink -f "${1:-$root/build/app/Project1}")
@@ -15,9 +17,13 @@ caption='Розрахунок статистики'
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
+under_wine=
+# What the window's picture is cut to: all of it, or the window in a Wine desktop.
+cut=()
 # Ends the program and the server whatever happened, keeping the script's own exit status.
 cleanup() {
   local status=$?
+  [ -z "$under_wine" ] || wineserver -k 2>/dev/null || true
   for pid in $app_pid $xvfb_pid; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -30,13 +36,35 @@ trap cleanup EXIT
 . "$root/scripts/private-xvfb.sh"
 start_private_xvfb
 
-"$program" </dev/null >"$work/program.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption" | head -n1) || {
-  echo "the window did not appear" >&2
-  cat "$work/program.log" >&2
-  exit 1
-}
+case "$program" in
+  *.exe)
+    export WINEPREFIX=${WINEPREFIX:-$(dirname "$(dirname "$program")")/wine}
+    . "$root/scripts/wine-prefix.sh"
+    prepare_wine_prefix
+    under_wine=yes
+    # Wine draws no frame around a window on a bare X server; inside a Wine desktop it does.
+    wine explorer /desktop=screenshot,800x600 "$program" </dev/null >"$work/program.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --name '^screenshot - ' | head -n1) || {
+      echo "the Wine desktop did not appear" >&2
+      exit 1
+    }
+    # The window inside the desktop is no X window to wait for; the desktop takes the keys.
+    sleep 3
+    xdotool windowfocus --sync "$window"
+    # The desktop holds the window at its top left corner on an even background, trimmed away.
+    cut=(-trim +repage)
+    ;;
+  *)
+    "$program" </dev/null >"$work/program.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption" | head -n1) || {
+      echo "the window did not appear" >&2
+      cat "$work/program.log" >&2
+      exit 1
+    }
+    ;;
+esac
 
 # The program activates its window, so keys go to the first field. The last Tab lands on the
 # button, enabled by then, and Space presses it.
@@ -50,5 +78,6 @@ xdotool key Tab space
 sleep 1
 
 mkdir -p "$(dirname "$output")"
-import -window "$window" "PNG32:$output"
+import -window "$window" "$work/shot.png"
+convert "$work/shot.png" "${cut[@]}" "PNG32:$output"
 echo "saved $output"

@@ -85,13 +85,14 @@ int TApplication::Run() {
     // Each turn of the loop is guarded, as each message is.
     Guard(this, [&] { HandleQueuedMessage(message); });
   }
-  return 0;
+  // The code the loop was told to end with: 0 when the main window closes.
+  return static_cast<int>(message.wParam);
 }
 
 // The box disables the window that owns it while it is open; closed, it activates that window
 // again, which gives the focus back to the control that had it.
 void TApplication::ShowException(const std::exception& error) {
-  MessageBoxW(GetActiveWindow(), Widen(ErrorReportText(error.what())).c_str(),
+  MessageBoxW(GetActiveWindow(), Widen(ErrorReportDisplayText(error)).c_str(),
               Widen(title_).c_str(), MB_OK | MB_ICONERROR);
 }
 

@@ -6,33 +6,25 @@
 #include "controls/win32/accessibility.h"
 #include "controls/win32/cursors.h"
 #include "controls/win32/focus.h"
+#include "controls/win32/form_native.h"
 #include "controls/win32/native_control.h"
 
 TControl::TControl(TForm* parent, std::unique_ptr<TNativeControl> native)
     : parent_(parent), native_(std::move(native)) {
   native_->Owner = this;
-  if (parent_ != nullptr) parent_->controls_.push_back(this);
+  if (parent_ == nullptr) return;
+  parent_->controls_.push_back(this);
+  // The keyboard order, until the window is given one, is the order the controls were made in.
+  static_cast<FormNative&>(NativeOf(*parent_)).TabOrder.push_back(this);
 }
 
 TControl::~TControl() {
-  if (parent_ != nullptr) std::erase(parent_->controls_, this);
+  if (parent_ == nullptr) return;
+  std::erase(parent_->controls_, this);
+  std::erase(static_cast<FormNative&>(NativeOf(*parent_)).TabOrder, this);
 }
 
 TNativeControl& NativeOf(const TControl& control) { return *control.native_; }
-
-namespace {
-
-// The window's outer edges in its parent's client area, or on the screen for a top-level window.
-RECT Edges(HWND window) {
-  RECT edges{};
-  GetWindowRect(window, &edges);
-  if ((GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0) {
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&edges), 2);
-  }
-  return edges;
-}
-
-}  // namespace
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   SetWindowPos(native_->Handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -43,16 +35,15 @@ void TControl::SetPosition(int left, int top) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int TControl::Left() const { return Edges(native_->Handle()).left; }
-int TControl::Top() const { return Edges(native_->Handle()).top; }
+int TControl::Left() const { return EdgesInParent(native_->Handle()).left; }
 
 int TControl::Width() const {
-  const RECT edges = Edges(native_->Handle());
+  const RECT edges = EdgesInParent(native_->Handle());
   return edges.right - edges.left;
 }
 
 int TControl::Height() const {
-  const RECT edges = Edges(native_->Handle());
+  const RECT edges = EdgesInParent(native_->Handle());
   return edges.bottom - edges.top;
 }
 

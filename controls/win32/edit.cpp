@@ -24,9 +24,7 @@ class EditNative final : public TNativeControl {
   void Recreate(LONG style) {
     HWND old = Handle();
     HWND parent = GetParent(old);
-    RECT edges{};
-    GetWindowRect(old, &edges);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&edges), 2);
+    const RECT edges = EdgesInParent(old);
     const std::wstring text = WindowText(old);
     const auto limit = static_cast<WPARAM>(SendMessageW(old, EM_GETLIMITTEXT, 0, 0));
     const bool focused = GetFocus() == old;

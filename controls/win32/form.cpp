@@ -79,12 +79,13 @@ void TForm::ScaleForScreen(int designed_text_height) {
   if (measured == designed_text_height) return;
   const auto scale = [&](int value) { return Scale(value, measured, designed_text_height); };
   for (TControl* control : controls_) {
-    // The edges are scaled, and the sizes follow from them.
-    const int left = scale(control->Left());
-    const int top = scale(control->Top());
-    const int right = scale(control->Left() + control->Width());
-    const int bottom = scale(control->Top() + control->Height());
     TNativeControl& native = NativeOf(*control);
+    // The edges are scaled, and the sizes follow from them.
+    const RECT edges = EdgesInParent(native.Handle());
+    const int left = scale(edges.left);
+    const int top = scale(edges.top);
+    const int right = scale(edges.right);
+    const int bottom = scale(edges.bottom);
     TFont scaled = native.Font();
     scaled.Height = scale(scaled.Height);
     native.SetFont(scaled);

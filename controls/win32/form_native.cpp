@@ -135,8 +135,9 @@ bool FormNative::ShowCursorOver(HWND window) const {
   return true;
 }
 
-// Leaving, the window remembers its focused control; back, it gives that control the focus, or
-// its first control when none had it.
+// Leaving, the window remembers its focused control; back, that control has the focus again
+// with its caret and selection as they were. When none had it, the first control is entered as
+// Tab enters it.
 void FormNative::Activate(bool active) {
   if (!active) {
     HWND focused = GetFocus();
@@ -144,7 +145,7 @@ void FormNative::Activate(bool active) {
     return;
   }
   if (focused_ != nullptr && IsWindow(focused_) && TakesFocus(focused_)) {
-    SetFocus(focused_);
+    FocusByProgram(focused_);
   } else {
     SetFocus(NextControl(Handle(), true));
   }

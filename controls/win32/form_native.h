@@ -19,6 +19,7 @@ class FormNative final : public TNativeControl {
 
   void SetBackground(COLORREF color);
 
+  // The controls in the keyboard order; those that take no focus are passed over.
   std::vector<TControl*> TabOrder;
   // The control that takes the focus after `focused` in the keyboard order, or before it; the
   // window itself when none does.

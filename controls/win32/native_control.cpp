@@ -79,3 +79,12 @@ void TNativeControl::SetFont(const TFont& font) {
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_handle_), TRUE);
   if (previous != nullptr) DeleteObject(previous);
 }
+
+RECT EdgesInParent(HWND window) {
+  RECT edges{};
+  GetWindowRect(window, &edges);
+  if ((GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0) {
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&edges), 2);
+  }
+  return edges;
+}

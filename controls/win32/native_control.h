@@ -62,6 +62,9 @@ class TNativeControl {
   HFONT font_handle_ = nullptr;
 };
 
+// A window's outer edges in its parent's client area, or on the screen for a top-level window.
+RECT EdgesInParent(HWND window);
+
 // The window procedure of the backend's own classes, whose windows are made with their native as
 // the creation parameter.
 LRESULT CALLBACK NativeWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -139,11 +139,16 @@ TEST_F(Form1Test, MessageNamesThePastedTextWhole) {
     TEdit* TForm1::*edit;
     std::string text;
   };
-  const Case cases[] = {
-      {&TForm1::Edit1, "<b>x"},    {&TForm1::Edit2, "<b>"},
-      {&TForm1::Edit1, "<hr>"},    {&TForm1::Edit2, std::string{'5', '\0', '5'}},
+  std::vector<Case> cases = {
+      {&TForm1::Edit1, "<b>x"},
+      {&TForm1::Edit2, "<b>"},
+      {&TForm1::Edit1, "<hr>"},
       {&TForm1::Edit2, "\u202E5"},  // a right-to-left override, then the digit 5
   };
+#ifndef _WIN32
+  // Windows' edit control ends its text at a NUL: there a field never holds one.
+  cases.push_back({&TForm1::Edit2, std::string{'5', '\0', '5'}});
+#endif
   for (const Case& c : cases) {
     Fill("1000", "48", "50");
     Paste(form.*c.edit, c.text);

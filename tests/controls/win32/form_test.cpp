@@ -59,7 +59,7 @@ TEST_F(FormTest, ClientAreaHasTheGivenSize) {
 TEST_F(FormTest, MatchingTextHeightScalesNothing) {
   form.ScaleForScreen(TextHeight());
   EXPECT_EQ(label->Left(), 10);
-  EXPECT_EQ(label->Top(), 20);
+  EXPECT_EQ(TopOf(*label), 20);
   EXPECT_EQ(edit->Width(), 121);
   EXPECT_EQ(form.ClientWidth(), 615);
 }
@@ -68,7 +68,7 @@ TEST_F(FormTest, MatchingTextHeightScalesNothing) {
 TEST_F(FormTest, OtherTextHeightScalesEdgesAndClientArea) {
   form.ScaleForScreen(TextHeight() * 2);
   EXPECT_EQ(label->Left(), 5);
-  EXPECT_EQ(label->Top(), 10);
+  EXPECT_EQ(TopOf(*label), 10);
   EXPECT_EQ(edit->Left(), 50);
   EXPECT_EQ(edit->Width(), 61);
   EXPECT_EQ(edit->Height(), edit->AutoHeight());

@@ -37,3 +37,5 @@ void PressKey(WORD key, std::initializer_list<WORD> held) {
 }
 
 HWND HandleOf(const TControl& control) { return NativeOf(control).Handle(); }
+
+int TopOf(const TControl& control) { return EdgesInParent(HandleOf(control)).top; }

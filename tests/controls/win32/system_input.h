@@ -11,6 +11,10 @@ void PressKey(WORD key, std::initializer_list<WORD> held = {});
 // Presses `key` and returns at once, for a modal loop to handle.
 void SendKey(WORD key);
 
-// The handle of a control's system window.
 class TControl;
+
+// The handle of a control's system window.
 HWND HandleOf(const TControl& control);
+
+// The control's top edge in its window's client area.
+int TopOf(const TControl& control);
