@@ -48,3 +48,14 @@ void TLabel::FitToCaption() {
   const SIZE size = TextExtent(NativeOf(*this).FontHandle(), caption.empty() ? L" " : caption);
   SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+// The system names a control with no name of its own by the caption just before it in the
+// window's order of children, and reports every change of a caption to screen readers itself:
+// the caption moves to just before its control.
+void TLabel::SetLabelFor(TControl& control) {
+  HWND caption = NativeOf(*this).Handle();
+  HWND before = GetWindow(NativeOf(control).Handle(), GW_HWNDPREV);
+  if (before == caption) return;
+  SetWindowPos(caption, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
