@@ -50,7 +50,7 @@ case "$program" in
       exit 1
     }
     # The window inside the desktop is no X window to wait for; the desktop takes the keys.
-    sleep 3
+    sleep 6
     xdotool windowfocus --sync "$window"
     # The desktop holds the window at its top left corner on an even background, trimmed away.
     cut=(-trim +repage)

@@ -56,3 +56,28 @@ TEST(ShowException, ShowsAModalBoxOwnedByTheActiveWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text the box shows for an error.
+std::string BoxTextFor(const std::exception& error) {
+  BoxContents contents;
+  PostAction([&] {
+    EnumChildWindows(GetActiveWindow(), ReadBoxControl, reinterpret_cast<LPARAM>(&contents));
+    SendKey(VK_RETURN);
+  });
+  Application->ShowException(error);
+  return Narrow(contents.text);
+}
+
+// Marks that isolate the quoted text's direction are drawn as boxes where the fonts lack them:
+// they are there only when the text could reorder the message.
+TEST(ShowException, IsolatesOnlyAQuotedTextBeyondAscii) {
+  TForm form;
+  ASSERT_TRUE(ShowActive(form));
+  EXPECT_EQ(BoxTextFor(EConvertError("'4x' is bad", QuotedText{1, 2})), "'4x' is bad.");
+  EXPECT_EQ(BoxTextFor(EConvertError("'\u202E5' is bad", QuotedText{1, 4})),
+            "'\u2068\u202E5\u2069' is bad.");
+}
+
+}  // namespace
