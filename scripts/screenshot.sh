@@ -49,9 +49,10 @@ case "$program" in
       echo "the Wine desktop did not appear" >&2
       exit 1
     }
-    # The window inside the desktop is no X window to wait for; the desktop takes the keys.
+    # The window inside the desktop is no X window to wait for; the desktop takes the keys once
+    # a click on the window's bare surface, right of the captions, has activated it.
     sleep 6
-    xdotool windowfocus --sync "$window"
+    xdotool windowfocus --sync "$window" mousemove --sync 560 130 click 1
     # The desktop holds the window at its top left corner on an even background, trimmed away.
     cut=(-trim +repage)
     ;;
