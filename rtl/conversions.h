@@ -12,7 +12,7 @@
 //   digits may be missing on either side, not on both unless the separator is there), an
 //   optional exponent (E or e, an optional sign, optional digits), spaces, the end.
 // Exponent digits are read while the exponent is below 500: one more digit fails the text.
-// Values below the smallest denormal's half read as zero; beyond the largest finite value fail.
+// Underflow is no failure (tiny values read as the nearest denormal, or zero); overflow is.
 // A failing text, the empty text included, raises EConvertError
 // "'<text>' is not a valid floating point value" naming the whole text unchanged.
 //   "12.375"  -> 12.375        " -1.5e3 " -> -1500       "5."  -> 5       ".5"   -> 0.5
