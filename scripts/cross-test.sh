@@ -2,7 +2,7 @@
 # Builds the core (no window) and its tests for another processor, or the whole program and its
 # tests for Windows, and runs the tests there under emulation: qemu-user for the Linux targets,
 # Wine for Windows. Installs the cross compiler, the emulator and GoogleTest's sources first when
-# they are missing. The sweeps labelled slow are left out: under emulation they take minutes,
+# they are missing. Under qemu the sweeps labelled slow are left out: they take minutes there,
 # and CI runs them natively.
 # Usage: scripts/cross-test.sh TARGET [CMAKE_ARGS...]
 #   TARGET: aarch64, s390x, i686, armhf, ppc64el or windows (the CMake presets of the same
