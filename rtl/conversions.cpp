@@ -90,6 +90,7 @@ Extended StrToFloat(std::string_view text, const FormatSettings& settings) {
 
 std::string FloatToStr(Extended value, const FormatSettings& settings) {
   const ExtendedBits bits = value.Bits();
+  if (IsUnsupported(bits)) throw EInvalidOp();
   if (IsNaN(bits)) return "NAN";
   if (IsInfinity(bits)) return IsNegative(bits) ? "-INF" : "INF";
   if (bits.Significand == 0) return "0";

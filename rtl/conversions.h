@@ -29,4 +29,6 @@ Extended StrToFloat(std::string_view text, const FormatSettings& settings = User
 //   134 -> "134"     -2.5 -> "-2.5"     1/3 -> "0.333333333333333"     0.0001 -> "0.0001"
 //   0.00001 -> "1E-5"     1.5e-5 -> "1.5E-5"     1e15 -> "1E15"     999999999999999.5 -> "1E15"
 //   -0 -> "0"     infinity -> "INF"     -infinity -> "-INF"     any NaN -> "NAN"
+// An encoding the processor refuses as an operand (IsUnsupported) is no number it can write:
+// it raises EInvalidOp, as any arithmetic on it does.
 std::string FloatToStr(Extended value, const FormatSettings& settings = UserFormatSettings());

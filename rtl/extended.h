@@ -10,7 +10,10 @@
 
 // What an 80-bit extended arithmetic provides: exact conversion from double and from the bits,
 // the four operations rounded to nearest with ties to even, quiet comparisons (false when either
-// side is NaN), rounding to double, and a record of the faults its operations raised.
+// side is NaN), rounding to double, and a record of the faults its operations raised. Any bits
+// are accepted: an encoding the processor refuses (IsUnsupported) counts as NaN for IsNaN, which
+// records no fault, and every operation on it, a comparison or the rounding to double included,
+// is an invalid operation, giving the indefinite.
 // (This formatter's version takes `a * b` in a requirement for a pointer declaration.)
 // clang-format off
 template <class T>

@@ -27,6 +27,15 @@ inline constexpr bool IsNaN(ExtendedBits x) {
 inline constexpr bool IsInfinity(ExtendedBits x) {
   return BiasedExponent(x) == ExtendedMaxField && (x.Significand << 1) == 0;
 }
+// An encoding the processor refuses as an operand: a non-zero exponent with the integer bit
+// clear (an unnormal, a pseudo-infinity or a pseudo-NaN). No arithmetic makes one; the processor
+// answers every operation on one, comparisons included, with an invalid operation. With a zero
+// exponent the integer bit may be set (a pseudo-denormal): that is read as a number.
+inline constexpr bool IsUnsupported(ExtendedBits x) {
+  return BiasedExponent(x) != 0 && (x.Significand & ExtendedIntegerBit) == 0;
+}
+// What compares unordered with everything: a NaN or a refused encoding.
+inline constexpr bool IsUnordered(ExtendedBits x) { return IsNaN(x) || IsUnsupported(x); }
 
 // True where long double is the x87 80-bit format (x86 with GCC, Clang or MinGW): a 64-bit
 // significand and a 15-bit exponent.

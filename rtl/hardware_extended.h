@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "rtl/extended_bits.h"
 #include "rtl/floating_point.h"
 
@@ -27,7 +25,9 @@ class HardwareExtended {
   friend bool operator>=(HardwareExtended a, HardwareExtended b) { return a.value_ >= b.value_; }
   friend bool operator<(HardwareExtended a, HardwareExtended b) { return a.value_ < b.value_; }
 
-  bool IsNaN() const { return std::isnan(value_); }
+  // From the bits: the processor's own test would record an invalid operation for a refused
+  // encoding or a signalling NaN.
+  bool IsNaN() const { return IsUnordered(Bits()); }
   double ToDouble() const { return static_cast<double>(value_); }
   ExtendedBits Bits() const { return BitsOfLongDouble(value_); }
 

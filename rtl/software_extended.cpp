@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <compare>
+#include <optional>
 #include <utility>
 
 #include "rtl/binary_rounding.h"
@@ -41,8 +42,12 @@ SoftwareExtended Invalid() {
   return Make(true, ExtendedMaxField, ExtendedIntegerBit | ExtendedQuietBit);
 }
 
-// The first NaN operand, made quiet; a signalling one is an invalid operation.
-SoftwareExtended PropagateNaN(ExtendedBits a, ExtendedBits b) {
+// The result of an operation with an operand that is no number, if there is one: an encoding
+// the processor refuses gives the real indefinite, even beside a NaN; otherwise the first NaN
+// operand, made quiet, where a signalling one is an invalid operation.
+std::optional<SoftwareExtended> NotANumber(ExtendedBits a, ExtendedBits b) {
+  if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
+  if (!IsNaN(a) && !IsNaN(b)) return std::nullopt;
   if (IsSignalling(a) || IsSignalling(b)) faults.InvalidOp = true;
   const ExtendedBits nan = IsNaN(a) ? a : b;
   return SoftwareExtended(ExtendedBits{nan.SignExponent, nan.Significand | ExtendedQuietBit});
@@ -55,7 +60,7 @@ SoftwareExtended RoundToExtended(bool sign, int exponent, UInt128 magnitude) {
 }
 
 SoftwareExtended Add(ExtendedBits a, ExtendedBits b, bool negate_b) {
-  if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
+  if (const auto nan = NotANumber(a, b)) return *nan;
   const bool sign_b = IsNegative(b) != negate_b;
   if (IsInfinity(a) || IsInfinity(b)) {
     if (IsInfinity(a) && IsInfinity(b) && IsNegative(a) != sign_b) return Invalid();
@@ -80,9 +85,11 @@ SoftwareExtended Add(ExtendedBits a, ExtendedBits b, bool negate_b) {
                           : RoundToExtended(y.Sign, exponent, smaller - larger);
 }
 
-// Unordered when either side is NaN; the two zeros are equal.
+// Unordered when either side is NaN or refused, the refused one an invalid operation; the two
+// zeros are equal.
 std::partial_ordering Compare(ExtendedBits x, ExtendedBits y) {
-  if (IsNaN(x) || IsNaN(y)) return std::partial_ordering::unordered;
+  if (IsUnsupported(x) || IsUnsupported(y)) faults.InvalidOp = true;
+  if (IsUnordered(x) || IsUnordered(y)) return std::partial_ordering::unordered;
   if (IsZero(x) && IsZero(y)) return std::partial_ordering::equivalent;
   if (IsNegative(x) != IsNegative(y)) {
     return IsNegative(x) ? std::partial_ordering::less : std::partial_ordering::greater;
@@ -133,7 +140,7 @@ SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b) {
 SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
   const ExtendedBits x = a.Bits();
   const ExtendedBits y = b.Bits();
-  if (IsNaN(x) || IsNaN(y)) return PropagateNaN(x, y);
+  if (const auto nan = NotANumber(x, y)) return *nan;
   const bool sign = IsNegative(x) != IsNegative(y);
   if (IsInfinity(x) || IsInfinity(y)) {
     return IsZero(x) || IsZero(y) ? Invalid() : Infinity(sign);
@@ -146,7 +153,7 @@ SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
 SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
   const ExtendedBits x = a.Bits();
   const ExtendedBits y = b.Bits();
-  if (IsNaN(x) || IsNaN(y)) return PropagateNaN(x, y);
+  if (const auto nan = NotANumber(x, y)) return *nan;
   const bool sign = IsNegative(x) != IsNegative(y);
   if (IsInfinity(x)) return IsInfinity(y) ? Invalid() : Infinity(sign);
   if (IsZero(y)) {
@@ -177,10 +184,15 @@ bool operator>=(SoftwareExtended a, SoftwareExtended b) { return Compare(a.Bits(
 
 bool operator<(SoftwareExtended a, SoftwareExtended b) { return Compare(a.Bits(), b.Bits()) < 0; }
 
-bool SoftwareExtended::IsNaN() const { return ::IsNaN(Bits()); }
+bool SoftwareExtended::IsNaN() const { return IsUnordered(Bits()); }
 
 double SoftwareExtended::ToDouble() const {
   const ExtendedBits x = Bits();
+  if (IsUnsupported(x)) {
+    faults.InvalidOp = true;
+    // The double's indefinite: a negative quiet NaN.
+    return std::bit_cast<double>(std::uint64_t{0xFFF8} << 48);
+  }
   const std::uint64_t sign = IsNegative(x) ? std::uint64_t{1} << 63 : 0;
   if (::IsNaN(x)) {
     if (IsSignalling(x)) faults.InvalidOp = true;

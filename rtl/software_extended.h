@@ -8,7 +8,10 @@
 // The x87 80-bit extended format computed in software, for processors that lack it: a 64-bit
 // significand with explicit integer bit, a 15-bit exponent with denormals, infinities and NaN,
 // every result rounded to nearest with ties to even. Faults are recorded per thread, as the
-// processor records them in its status word.
+// processor records them in its status word. An encoding the processor refuses as an operand
+// (IsUnsupported: a non-zero exponent with the integer bit clear) is read as it reads one: every
+// operation on it, and its rounding to double, is an invalid operation giving the indefinite,
+// and so is a comparison with it, which finds it unordered. IsNaN counts it as NaN.
 class SoftwareExtended {
  public:
   // Exact: every double is an extended value. A signalling NaN becomes quiet and is an
@@ -20,10 +23,12 @@ class SoftwareExtended {
   friend SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b);
   friend SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b);
   friend SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b);
-  // Quiet: false when either side is NaN, with no fault recorded. The two zeros are equal.
+  // Quiet: false when either side is NaN, with no fault recorded. The two zeros are equal. A
+  // refused encoding compares false too, but as an invalid operation.
   friend bool operator>=(SoftwareExtended a, SoftwareExtended b);
   friend bool operator<(SoftwareExtended a, SoftwareExtended b);
 
+  // A NaN or a refused encoding; records no fault.
   bool IsNaN() const;
   // Rounded to nearest double, denormals included; a finite value beyond the double range
   // becomes an infinity and records an overflow.

@@ -322,6 +322,18 @@ TEST(FloatToStr, WritesTheGeneralFormat) {
   }
 }
 
+// What the processor refuses as an operand is no number to write: it reads as an invalid
+// operation, where the bits alone would spell a value (0.99999999999999999984 here, "1").
+TEST(FloatToStr, RefusesTheEncodingsTheProcessorRefuses) {
+  const ExtendedBits refused[] = {
+      {0x3FFF, 0x7FFFFFFFFFFFFFFD}, {0xC000, 0}, {0x7FFF, 0}, {0x7FFF, 0x4000000000000000}};
+  for (const ExtendedBits& bits : refused) {
+    EXPECT_THROW(FloatToStr(Extended(bits), Point), EInvalidOp) << Show(bits);
+  }
+  // A pseudo-denormal, with a zero exponent, is a number: the smallest normal.
+  EXPECT_EQ(FloatToStr(Extended(ExtendedBits{0, Top}), Point), "3.36210314311209E-4932");
+}
+
 TEST(FloatToStr, WritesTheGivenSeparator) {
   EXPECT_EQ(FloatToStr(Extended(2.5), Comma), "2,5");
   EXPECT_EQ(FloatToStr(Extended(-0.0001234), Comma), "-0,0001234");
