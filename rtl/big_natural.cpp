@@ -111,6 +111,9 @@ UInt128 BigNatural::DivideKeepingRemainder(const BigNatural& divisor, int bits) 
 
 std::strong_ordering operator<=>(const BigNatural& a, const BigNatural& b) {
   if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
-  return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(),
-                                                b.limbs_.rbegin(), b.limbs_.rend());
+  // The first limb that differs from the top decides (std::mismatch rather than
+  // lexicographical_compare_three_way, which Emscripten's library lacks).
+  const auto [left, right] = std::mismatch(a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin());
+  if (left == a.limbs_.rend()) return std::strong_ordering::equal;
+  return *left <=> *right;
 }

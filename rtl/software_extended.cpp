@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <compare>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -12,6 +13,15 @@
 namespace {
 
 thread_local FloatFaults faults;
+
+// std::bit_cast, which Emscripten's library lacks.
+template <class To, class From>
+To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
 
 // A finite value: sign * Significand * 2^Exponent.
 struct Unpacked {
@@ -102,7 +112,7 @@ std::partial_ordering Compare(ExtendedBits x, ExtendedBits y) {
 }
 
 SoftwareExtended FromDouble(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const bool sign = (bits >> 63) != 0;
   const auto field = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -197,14 +207,14 @@ double SoftwareExtended::ToDouble() const {
   if (::IsNaN(x)) {
     if (IsSignalling(x)) faults.InvalidOp = true;
     // The payload's top bits, made quiet.
-    return std::bit_cast<double>(sign | std::uint64_t{0xFFF} << 51 | (x.Significand << 2) >> 13);
+    return BitCast<double>(sign | std::uint64_t{0xFFF} << 51 | (x.Significand << 2) >> 13);
   }
-  if (IsInfinity(x)) return std::bit_cast<double>(sign | std::uint64_t{0x7FF} << 52);
+  if (IsInfinity(x)) return BitCast<double>(sign | std::uint64_t{0x7FF} << 52);
   const Unpacked u = Unpack(x);
   const Rounded r = RoundToFormat(u.Sign, u.Exponent, u.Significand, DoubleFormat);
   if (r.Overflow) faults.Overflow = true;
   const std::uint64_t fraction = r.Significand & ((std::uint64_t{1} << 52) - 1);
-  return std::bit_cast<double>(sign | static_cast<std::uint64_t>(r.Field) << 52 | fraction);
+  return BitCast<double>(sign | static_cast<std::uint64_t>(r.Field) << 52 | fraction);
 }
 
 ExtendedBits SoftwareExtended::Bits() const { return {sign_exponent_, significand_}; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <typeinfo>
 
 #include "rtl/errors.h"
@@ -36,6 +37,9 @@ TEST(RaiseFloatFaults, RaisesTheFaultTheProcessorRanksFirst) {
 }
 
 TEST(RaiseFloatFaults, ClearsTheRecordItReports) {
+#ifndef FE_DIVBYZERO
+  GTEST_SKIP() << "this processor records no floating-point faults";
+#endif
   volatile double zero = 0;
   volatile double quotient = 1 / zero;
   static_cast<void>(quotient);
