@@ -201,7 +201,7 @@ double SoftwareExtended::ToDouble() const {
   if (IsUnsupported(x)) {
     faults.InvalidOp = true;
     // The double's indefinite: a negative quiet NaN.
-    return std::bit_cast<double>(std::uint64_t{0xFFF8} << 48);
+    return BitCast<double>(std::uint64_t{0xFFF8} << 48);
   }
   const std::uint64_t sign = IsNegative(x) ? std::uint64_t{1} << 63 : 0;
   if (::IsNaN(x)) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -86,7 +86,9 @@ std::string Show(FloatFaults f) {
 }
 
 std::string Show(double x) {
-  return Show(ExtendedBits{0, std::bit_cast<std::uint64_t>(x)}).substr(5);
+  std::uint64_t bits;  // std::bit_cast, which Emscripten's library lacks
+  std::memcpy(&bits, &x, sizeof bits);
+  return Show(ExtendedBits{0, bits}).substr(5);
 }
 
 std::string Show(bool x) {
@@ -131,7 +133,11 @@ TYPED_TEST(RefusedEncodingTest, EveryOperationIsInvalid) {
   for (const ExtendedBits& refused : Refused) {
     for (const ExtendedBits& partner : Partners) {
       SCOPED_TRACE(Show(refused) + " with " + Show(partner));
-      for (const auto& [a, b] : {std::pair{refused, partner}, std::pair{partner, refused}}) {
+      for (const auto& pair : {std::pair{refused, partner}, std::pair{partner, refused}}) {
+        // Named copies: the lambdas below cannot capture structured bindings with Emscripten's
+        // compiler.
+        const ExtendedBits a = pair.first;
+        const ExtendedBits b = pair.second;
         EXPECT_EQ(this->Outcome([&] { return Show((opaque(a) + opaque(b)).Bits()); }), invalid);
         EXPECT_EQ(this->Outcome([&] { return Show((opaque(a) - opaque(b)).Bits()); }), invalid);
         EXPECT_EQ(this->Outcome([&] { return Show((opaque(a) * opaque(b)).Bits()); }), invalid);
