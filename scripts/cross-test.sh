@@ -37,15 +37,23 @@ case "$target" in
     ;;
   windows)
     # A Wine prefix of the build's own (the test preset names it), made before the tests: its
-    # first start would count against the first test's time limit. The window's tests draw real
-    # windows, on a virtual X server of the script's own.
+    # first start would count against the first test's time limit. One test runs in a second
+    # prefix, without Tahoma, where the window font measures another text height. The window's
+    # tests draw real windows, on a virtual X server of the script's own.
     export WINEPREFIX=$PWD/$build/wine
     . scripts/wine-prefix.sh
     prepare_wine_prefix
+    WINEPREFIX=$PWD/$build/wine-without-tahoma prepare_wine_prefix without-tahoma
     . scripts/private-xvfb.sh
     work=$(mktemp -d)
     xvfb_pid=
-    trap 'kill $xvfb_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+    end_wine() {
+      local prefix
+      for prefix in "$WINEPREFIX" "$WINEPREFIX-without-tahoma"; do
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+      done
+    }
+    trap 'kill $xvfb_pid 2>/dev/null || true; end_wine; rm -rf "$work"' EXIT
     start_private_xvfb
     ;;
 esac

@@ -20,6 +20,35 @@ class Form1LooksTest : public testing::Test {
   TForm1 form;
 };
 
+// With the fonts Windows has, "Tahoma" measures the text height the layout was made with, so
+// nothing is scaled: the client area and every control's place are those of the layout.
+TEST_F(Form1LooksTest, WindowAndControlsHaveTheirPlaces) {
+  EXPECT_EQ(form.ClientWidth(), 615);
+  EXPECT_EQ(form.ClientHeight(), 217);
+  struct Case {
+    const TControl* control;
+    const char* name;
+    int left, top;
+  };
+  const Case cases[] = {
+      {form.Label3, "Label3", 12, 8},      {form.Label2, "Label2", 298, 8},
+      {form.Label4, "Label4", 471, 8},     {form.Edit1, "Edit1", 56, 36},
+      {form.Edit2, "Edit2", 288, 36},      {form.Edit3, "Edit3", 455, 36},
+      {form.Label7, "Label7", -4, 72},     {form.Label6, "Label6", 294, 72},
+      {form.Label8, "Label8", 461, 72},    {form.Button1, "Button1", 8, 144},
+      {form.Label10, "Label10", 298, 148}, {form.Label1, "Label1", 502, 153},
+      {form.Label5, "Label5", 298, 170},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.control->Left(), c.left) << c.name;
+    EXPECT_EQ(TopOf(*c.control), c.top) << c.name;
+  }
+  // The fields' height follows the face standing in for their font.
+  for (const TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) EXPECT_EQ(edit->Width(), 121);
+  EXPECT_EQ(form.Button1->Width(), 241);
+  EXPECT_EQ(form.Button1->Height(), 51);
+}
+
 TEST_F(Form1LooksTest, WindowHasItsCaptionAndFrame) {
   EXPECT_EQ(form.Caption(), "Розрахунок статистики (Расчет статистики)");
   const LONG style = GetWindowLongW(HandleOf(form), GWL_STYLE);

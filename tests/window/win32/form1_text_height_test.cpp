@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "controls/test_input.h"
+#include "tests/controls/win32/system_input.h"
+#include "window/unit1.h"
+
+namespace {
+
+// The window font's text height: the line height of "0" in it.
+int TextHeight(const TForm& form) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous =
+      SelectObject(screen, reinterpret_cast<HFONT>(SendMessageW(HandleOf(form), WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(screen, L"0", 1, &size);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  return size.cy;
+}
+
+// Run in a Wine prefix without Tahoma: the face the system picks instead measures 12, not the
+// layout's 13, and the window scales once by 12/13, edges rounded to nearest.
+TEST(Form1TextHeight, OtherTextHeightScalesTheWindow) {
+  TForm1 form;
+  ASSERT_TRUE(ShowActive(form));
+  ASSERT_EQ(TextHeight(form), 12) << "this test runs where \"Tahoma\" measures 12";
+  EXPECT_EQ(form.ClientWidth(), 568);
+  EXPECT_EQ(form.ClientHeight(), 200);
+  struct Case {
+    const TControl* control;
+    const char* name;
+    int left, top;
+  };
+  const Case cases[] = {
+      {form.Label3, "Label3", 11, 7},      {form.Label2, "Label2", 275, 7},
+      {form.Label4, "Label4", 435, 7},     {form.Edit1, "Edit1", 52, 33},
+      {form.Edit2, "Edit2", 266, 33},      {form.Edit3, "Edit3", 420, 33},
+      {form.Label7, "Label7", -4, 66},     {form.Label6, "Label6", 271, 66},
+      {form.Label8, "Label8", 426, 66},    {form.Button1, "Button1", 7, 133},
+      {form.Label10, "Label10", 275, 137}, {form.Label1, "Label1", 463, 141},
+      {form.Label5, "Label5", 275, 157},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.control->Left(), c.left) << c.name;
+    EXPECT_EQ(TopOf(*c.control), c.top) << c.name;
+  }
+  // Widths follow from the scaled edges: 56..177 becomes 52..163, 288..409 266..378.
+  EXPECT_EQ(form.Edit1->Width(), 111);
+  EXPECT_EQ(form.Edit2->Width(), 112);
+  EXPECT_EQ(form.Button1->Width(), 223);
+  EXPECT_EQ(form.Button1->Height(), 47);
+}
+
+}  // namespace
