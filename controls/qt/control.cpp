@@ -34,6 +34,7 @@ void TControl::SetEnabled(bool enabled) {
   QWidget& widget = native_->Widget();
   if (!enabled && widget.hasFocus()) widget.window()->setFocus();
   widget.setEnabled(enabled);
+  RefreshPointer(*widget.window());
 }
 
 bool TControl::Focused() const { return native_->Widget().hasFocus(); }

@@ -1,5 +1,8 @@
 #include "controls/qt/cursors.h"
 
+#include <QApplication>
+#include <QWindow>
+
 QCursor ToQCursor(TCursor cursor) {
   switch (cursor) {
     case TCursor::crNoDrop:
@@ -10,4 +13,13 @@ QCursor ToQCursor(TCursor cursor) {
       break;
   }
   return Qt::ArrowCursor;
+}
+
+void RefreshPointer(QWidget& window) {
+  QWidget* under = QApplication::widgetAt(QCursor::pos());
+  if (under == nullptr || under->window() != &window || window.windowHandle() == nullptr) return;
+  while (under != &window && !(under->isEnabled() && under->testAttribute(Qt::WA_SetCursor))) {
+    under = under->parentWidget();
+  }
+  window.windowHandle()->setCursor(under->cursor());
 }

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "controls/edit.h"
 #include "controls/form.h"
@@ -67,6 +68,25 @@ TEST_F(ButtonTest, DisablingItWhileFocusedLeavesTheFocusOnTheWindow) {
   EXPECT_TRUE(form.Focused());
   ClickControl(*button);
   EXPECT_EQ(clicks, 0);
+}
+
+// The pointer resting on the button changes with its state, the mouse not moving: the window's
+// no-drop pointer while it is disabled, its own arrow while it is enabled.
+TEST_F(ButtonTest, PointerFollowsItsStateAtOnce) {
+  form.SetCursor(TCursor::crNoDrop);
+  button->SetCursor(TCursor::crArrow);
+  // Clear of the fields, which keep their own places.
+  form.SetClientSize(400, 300);
+  button->SetBounds(200, 200, 100, 40);
+  QWidget& widget = Widget(button);
+  QCursor::setPos(widget.mapToGlobal(widget.rect().center()));
+  QCoreApplication::processEvents();
+  QWindow& window = *Widget(&form).windowHandle();
+  for (const bool enabled : {false, true, false}) {
+    button->SetEnabled(enabled);
+    EXPECT_EQ(window.cursor().shape(), enabled ? Qt::ArrowCursor : Qt::ForbiddenCursor)
+        << "enabled " << enabled;
+  }
 }
 
 }  // namespace
