@@ -1,0 +1,37 @@
+'use strict';
+// Starts the program once the window's fonts are there (the controls measure their text), keeps
+// the window scaled to fit a screen narrower than it, and keeps the site for offline use.
+
+// The faces the window's controls draw with; see style.css.
+const windowFaces = ['italic 21px Z003', '17px "Liberation Serif"'];
+
+// A screen narrower than the window shows all of it, scaled down, never reflowed.
+function fitWindowToScreen() {
+  const screen = document.getElementById('screen');
+  const form = screen.firstElementChild;
+  if (!form) return;
+  const scale = Math.min(1, document.documentElement.clientWidth / form.offsetWidth);
+  screen.style.setProperty('--scale', scale);
+  screen.style.width = `${form.offsetWidth * scale}px`;
+  screen.style.height = `${form.offsetHeight * scale}px`;
+}
+
+window.Module = {
+  postRun: [() => {
+    fitWindowToScreen();
+    window.addEventListener('resize', fitWindowToScreen);
+    document.documentElement.dataset.ready = '';
+  }],
+};
+
+Promise.all(windowFaces.map((face) => document.fonts.load(face)))
+    .catch(() => {})
+    .then(() => {
+      const program = document.createElement('script');
+      program.src = 'Project1.js';
+      document.body.append(program);
+    });
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('service-worker.js');
+}

@@ -1,0 +1,96 @@
+#include "controls/application.h"
+
+#include <emscripten.h>
+
+#include <cctype>
+
+#include "controls/web/keyboard_order.h"
+#include "controls/web/native_control.h"
+
+using emscripten::val;
+
+namespace {
+
+// The program's name, as its executable is named elsewhere; a page has no file name of its own.
+constexpr auto ProgramName = "Project1";
+
+val Child(val parent, const char* tag, const char* class_name) {
+  val child = Document().call<val>("createElement", std::string(tag));
+  child.set("className", std::string(class_name));
+  parent.call<void>("append", child);
+  return child;
+}
+
+}  // namespace
+
+// The error box: a modal alert dialog with the caption, the error icon, the message as plain
+// text and an OK button. Closing it gives the focus back to the control that had it.
+class TApplication::Native {
+ public:
+  Native() : box("dialog") {
+    val dialog = box.Element();
+    dialog.set("className", std::string("error-box"));
+    dialog.call<void>("setAttribute", std::string("role"), std::string("alertdialog"));
+    dialog.call<void>("setAttribute", std::string("aria-modal"), std::string("true"));
+    dialog.call<void>("setAttribute", std::string("aria-labelledby"), std::string("error-caption"));
+    dialog.call<void>("setAttribute", std::string("aria-describedby"), std::string("error-text"));
+    caption = Child(dialog, "div", "caption-bar");
+    caption.set("id", std::string("error-caption"));
+    val body = Child(dialog, "div", "error-body");
+    Child(body, "span", "error-icon")
+        .call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+    text = Child(body, "p", "error-text");
+    text.set("id", std::string("error-text"));
+    // A form of method "dialog" closes the dialog when its button is pressed.
+    val form = Child(dialog, "form", "error-buttons");
+    form.set("method", std::string("dialog"));
+    Child(form, "button", "button").set("textContent", std::string("OK"));
+    box.Listen("close", [this](val) {
+      if (!owner_focus.isNull() && !owner_focus.isUndefined()) owner_focus.call<void>("focus");
+    });
+    Document()["body"].call<void>("append", dialog);
+  }
+
+  TNativeControl box;
+  val caption = val::null();
+  val text = val::null();
+  val owner_focus = val::null();
+};
+
+TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
+  Application = this;
+  native_ = std::make_unique<Native>();
+  title_ = ApplicationTitle(ProgramName);
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  native_.reset();
+  Application = nullptr;
+}
+
+// The page's event loop runs the program from here on: main leaves without destroying what it
+// made, which the page's listeners go on using.
+int TApplication::Run() {
+  if (TForm* main = MainForm()) {
+    main->Show();
+    MoveFocus(*main, nullptr, true);
+  }
+  emscripten_exit_with_live_runtime();
+  return 0;
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  native_->owner_focus = Document()["activeElement"];
+  native_->caption.set("textContent", title_);
+  native_->text.set("textContent", ErrorReportDisplayText(error));
+  native_->box.Element().call<void>("showModal");
+}
+
+std::string ApplicationTitle(const std::string& file_name) {
+  std::string stem = file_name.substr(0, file_name.find('.'));
+  for (std::size_t i = 1; i < stem.size(); ++i) {
+    stem[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(stem[i])));
+  }
+  return stem;
+}

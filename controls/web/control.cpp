@@ -1,0 +1,84 @@
+#include "controls/control.h"
+
+#include <algorithm>
+#include <string>
+
+#include "controls/form.h"
+#include "controls/web/native_control.h"
+
+using emscripten::val;
+
+namespace {
+
+std::string Pixels(int value) { return std::to_string(value) + "px"; }
+
+int Measured(const TNativeControl& native, const char* property) {
+  return native.Element()[property].as<int>();
+}
+
+const char* CssCursor(TCursor cursor) {
+  switch (cursor) {
+    case TCursor::crNoDrop:
+      return "not-allowed";
+    case TCursor::crIBeam:
+      return "text";
+    case TCursor::crArrow:
+      break;
+  }
+  return "default";
+}
+
+}  // namespace
+
+TControl::TControl(TForm* parent, std::unique_ptr<TNativeControl> native)
+    : parent_(parent), native_(std::move(native)) {
+  if (parent_ == nullptr) return;
+  parent_->controls_.push_back(this);
+  NativeOf(*parent_).Client().call<void>("append", native_->Element());
+}
+
+TControl::~TControl() {
+  if (parent_ != nullptr) std::erase(parent_->controls_, this);
+}
+
+TNativeControl& NativeOf(const TControl& control) { return *control.native_; }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  SetPosition(left, top);
+  val style = native_->Element()["style"];
+  style.set("width", Pixels(width));
+  style.set("height", Pixels(height));
+}
+
+void TControl::SetPosition(int left, int top) {
+  val style = native_->Element()["style"];
+  style.set("left", Pixels(left));
+  style.set("top", Pixels(top));
+}
+
+int TControl::Left() const { return Measured(*native_, "offsetLeft"); }
+int TControl::Width() const { return Measured(*native_, "offsetWidth"); }
+int TControl::Height() const { return Measured(*native_, "offsetHeight"); }
+
+bool TControl::Enabled() const { return !native_->Element()["disabled"].as<bool>(); }
+
+void TControl::SetEnabled(bool enabled) {
+  if (!enabled && Focused() && parent_ != nullptr) ElementOf(*parent_).call<void>("focus");
+  native_->Element().set("disabled", !enabled);
+}
+
+bool TControl::Focused() const { return Document()["activeElement"] == native_->Element(); }
+
+void TControl::SetFocus() { native_->Element().call<void>("focus"); }
+
+void TControl::SetCursor(TCursor cursor) {
+  native_->Element()["style"].set("cursor", std::string(CssCursor(cursor)));
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+  native_->Element().call<void>("setAttribute", std::string("aria-label"), name);
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  native_->Element().call<void>("setAttribute", std::string("aria-description"), description);
+}

@@ -1,0 +1,127 @@
+#include "controls/form.h"
+
+#include <string>
+
+#include "controls/web/font.h"
+#include "controls/web/keyboard_order.h"
+#include "controls/web/native_control.h"
+#include "rtl/format_settings.h"
+
+using emscripten::val;
+
+namespace {
+
+// The program's icon, next to the page.
+constexpr auto MainIconUrl = "mainicon.svg";
+
+val Child(val parent, const char* tag, const char* class_name) {
+  val child = Document().call<val>("createElement", std::string(tag));
+  child.set("className", std::string(class_name));
+  parent.call<void>("append", child);
+  return child;
+}
+
+val CaptionOf(const TForm& form) { return ElementOf(form)["firstChild"]["lastChild"]; }
+
+std::string Pixels(int value) { return std::to_string(value) + "px"; }
+
+}  // namespace
+
+// A frame with the caption bar over the client area. The frame itself takes the focus only from
+// the program, when its focused control is disabled; a click on anything but an enabled field or
+// button leaves the focus where it is.
+TForm::TForm() : TControl(nullptr, std::make_unique<TNativeControl>("div")) {
+  TNativeControl& native = NativeOf(*this);
+  val frame = native.Element();
+  frame.set("className", std::string("form"));
+  frame.set("tabIndex", -1);
+  frame.set("hidden", true);
+  frame.call<void>("setAttribute", std::string("role"), std::string("application"));
+  val bar = Child(frame, "div", "caption-bar");
+  val icon = Child(bar, "img", "icon");
+  icon.set("src", std::string(MainIconUrl));
+  icon.set("alt", std::string());
+  val caption = Child(bar, "span", "caption");
+  caption.set("id", std::string("form-caption"));
+  frame.call<void>("setAttribute", std::string("aria-labelledby"), std::string("form-caption"));
+  native.SetClient(Child(frame, "div", "client"));
+
+  native.Listen("keydown", [this](val event) {
+    if (event["key"].as<std::string>() != "Tab" || event["ctrlKey"].as<bool>() ||
+        event["altKey"].as<bool>() || event["metaKey"].as<bool>()) {
+      return;
+    }
+    event.call<void>("preventDefault");
+    MoveFocus(*this, FocusedInOrder(*this), !event["shiftKey"].as<bool>());
+  });
+  native.Listen("mousedown", [](val event) {
+    const val target = event["target"];
+    const std::string tag = target["tagName"].as<std::string>();
+    const bool takes_focus = (tag == "INPUT" || tag == "BUTTON") && !target["disabled"].as<bool>();
+    if (!takes_focus) event.call<void>("preventDefault");
+  });
+  const val window = val::global("window");
+  // The page activated again: the browser gives the focus back to the control that had it;
+  // with none, the first control is entered.
+  native.Listen(window, "focus", [this](val) {
+    if (!Visible()) return;
+    const val active = Document()["activeElement"];
+    if (active == Document()["body"] || active == ElementOf(*this)) {
+      MoveFocus(*this, nullptr, true);
+    }
+  });
+  native.Listen(window, "languagechange", [](val) { RefreshUserFormatSettings(); });
+}
+
+TForm::~TForm() {
+  while (!controls_.empty()) delete controls_.back();
+}
+
+std::string TForm::Caption() const { return CaptionOf(*this)["textContent"].as<std::string>(); }
+
+void TForm::SetCaption(const std::string& caption) {
+  CaptionOf(*this).set("textContent", caption);
+  Document().set("title", caption);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  val style = NativeOf(*this).Client()["style"];
+  style.set("width", Pixels(width));
+  style.set("height", Pixels(height));
+}
+
+int TForm::ClientWidth() const { return NativeOf(*this).Client()["offsetWidth"].as<int>(); }
+
+int TForm::ClientHeight() const { return NativeOf(*this).Client()["offsetHeight"].as<int>(); }
+
+void TForm::SetColor(const TColor& color) {
+  NativeOf(*this).Client()["style"].set("backgroundColor", CssColor(color));
+}
+
+// CSS pixels are already the designed 96 per inch.
+void TForm::SetFont(const TFont& font) { ApplyFont(NativeOf(*this).Client(), font); }
+
+void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+  NativeOf(*this).keyboard_order.assign(order.begin(), order.end());
+}
+
+// A layout in CSS pixels has the density it was made for on every screen; the page scales the
+// whole window to fit a narrow screen.
+void TForm::ScaleForScreen(int /*designed_text_height*/) {}
+
+void TForm::Show() {
+  val frame = ElementOf(*this);
+  if (!frame["isConnected"].as<bool>()) {
+    // The page's place for windows, else its body.
+    val screen = Document().call<val>("getElementById", std::string("screen"));
+    (screen.isNull() ? Document()["body"] : screen).call<void>("append", frame);
+  }
+  frame.set("hidden", false);
+}
+
+bool TForm::Visible() const {
+  const val frame = ElementOf(*this);
+  return frame["isConnected"].as<bool>() && !frame["hidden"].as<bool>();
+}
+
+void TForm::Close() { ElementOf(*this).set("hidden", true); }

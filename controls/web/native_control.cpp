@@ -1,0 +1,61 @@
+#include "controls/web/native_control.h"
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <unordered_map>
+
+#include "controls/application.h"
+
+using emscripten::val;
+
+namespace {
+
+// The controls alive now, by the number their listeners name them with.
+std::unordered_map<int, TNativeControl*>& Registry() {
+  static std::unordered_map<int, TNativeControl*> registry;
+  return registry;
+}
+
+int next_id = 1;
+
+}  // namespace
+
+// A listener that hands the event to the control numbered `id`, to its handler numbered
+// `handler`. A listener outlives no control: an event for a control gone finds none.
+EM_JS(void, BattlesListen, (emscripten::EM_VAL target, int id, int handler, const char* type), {
+  Emval.toValue(target).addEventListener(UTF8ToString(type),
+                                         (event) = > Module.BattlesDispatch(id, handler, event));
+});
+
+TNativeControl::TNativeControl(const char* tag)
+    : id_(next_id++),
+      element_(Document().call<val>("createElement", std::string(tag))),
+      client_(element_) {
+  Registry()[id_] = this;
+}
+
+TNativeControl::~TNativeControl() {
+  Registry().erase(id_);
+  element_.call<void>("remove");
+}
+
+void TNativeControl::Listen(const std::string& type, Handler handler) {
+  Listen(element_, type, std::move(handler));
+}
+
+void TNativeControl::Listen(val target, const std::string& type, Handler handler) {
+  handlers_.push_back(std::move(handler));
+  BattlesListen(target.as_handle(), id_, static_cast<int>(handlers_.size()) - 1, type.c_str());
+}
+
+void TNativeControl::Dispatch(int id, int handler, val event) {
+  const auto found = Registry().find(id);
+  if (found == Registry().end()) return;
+  TNativeControl& control = *found->second;
+  Application->Guard(Application, [&] { control.handlers_.at(handler)(event); });
+}
+
+EMSCRIPTEN_BINDINGS(battles_controls) {
+  emscripten::function("BattlesDispatch", &TNativeControl::Dispatch);
+}
