@@ -24,8 +24,8 @@ int next_id = 1;
 // A listener that hands the event to the control numbered `id`, to its handler numbered
 // `handler`. A listener outlives no control: an event for a control gone finds none.
 EM_JS(void, BattlesListen, (emscripten::EM_VAL target, int id, int handler, const char* type), {
-  Emval.toValue(target).addEventListener(UTF8ToString(type),
-                                         (event) = > Module.BattlesDispatch(id, handler, event));
+  Emval.toValue(target).addEventListener(
+      UTF8ToString(type), function(event) { Module.BattlesDispatch(id, handler, event); });
 });
 
 TNativeControl::TNativeControl(const char* tag)
