@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, a shield with a rising bar chart, and writes it three ways:
+"""Draws the program's icon, a shield with a rising bar chart, and writes it several ways:
 mainicon.svg (the scalable source for desktops), mainicon.png (32 x 32 RGBA, embedded in the
-program) and mainicon.ico (the same picture for Windows resources).
+program), mainicon.ico (the same picture for Windows resources) and hicolor/NxN.png, the sizes
+the desktops' icon theme asks for besides 32.
 
-One drawing feeds all three, so the bitmaps always match the SVG. Only the standard library is
+One drawing feeds them all, so the bitmaps always match the SVG. Only the standard library is
 used, so it runs on any machine with Python 3. Run it from anywhere; it writes beside itself.
 """
 
+import math
 import os
 import struct
 import zlib
 
+# The drawing's own units: the SVG's view box and the embedded bitmap's size.
 SIZE = 32
+# The other sizes of the hicolor icon theme.
+THEME_SIZES = (16, 24, 48, 64, 128, 256)
 # Samples per pixel side: 8 x 8 = 64 coverage levels smooth the edges well at this size.
 SUBSAMPLES = 8
 # Points per curve when a path is flattened into a polygon.
@@ -65,32 +70,36 @@ def flatten(path):
     return points
 
 
-def coverage(polygon):
-    """The share of each pixel inside the polygon (even-odd rule), row by row."""
-    edges = list(zip(polygon, polygon[1:] + polygon[:1]))
-    result = [[0.0] * SIZE for _ in range(SIZE)]
+def coverage(polygon, size):
+    """The share of each pixel of a size x size image inside the polygon (even-odd rule), row by
+    row."""
+    scale = size / SIZE
+    edges = [((x0 * scale, y0 * scale), (x1 * scale, y1 * scale))
+             for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1])]
+    result = [[0.0] * size for _ in range(size)]
     weight = 1 / (SUBSAMPLES * SUBSAMPLES)
-    for sub_row in range(SIZE * SUBSAMPLES):
+    for sub_row in range(size * SUBSAMPLES):
         y = (sub_row + 0.5) / SUBSAMPLES
         crossings = sorted(x0 + (y - y0) * (x1 - x0) / (y1 - y0)
                            for (x0, y0), (x1, y1) in edges if (y0 <= y) != (y1 <= y))
         row = result[sub_row // SUBSAMPLES]
         for start, end in zip(crossings[::2], crossings[1::2]):
-            for sub_column in range(SIZE * SUBSAMPLES):
-                x = (sub_column + 0.5) / SUBSAMPLES
-                if start <= x < end:
-                    row[sub_column // SUBSAMPLES] += weight
+            # The sub-columns whose centres x = (c + 0.5) / SUBSAMPLES satisfy start <= x < end.
+            first = max(0, math.ceil(start * SUBSAMPLES - 0.5))
+            last = min(size * SUBSAMPLES, math.ceil(end * SUBSAMPLES - 0.5))
+            for sub_column in range(first, last):
+                row[sub_column // SUBSAMPLES] += weight
     return result
 
 
-def render():
+def render(size):
     """Straight (not premultiplied) RGBA rows, as PNG and ICO both want."""
     # Premultiplied while compositing, so that "over" is a plain weighted sum.
-    canvas = [[(0.0, 0.0, 0.0, 0.0)] * SIZE for _ in range(SIZE)]
+    canvas = [[(0.0, 0.0, 0.0, 0.0)] * size for _ in range(size)]
     for color, path in LAYERS:
-        cover = coverage(flatten(path))
-        for y in range(SIZE):
-            for x in range(SIZE):
+        cover = coverage(flatten(path), size)
+        for y in range(size):
+            for x in range(size):
                 a = cover[y][x]
                 r, g, b, alpha = canvas[y][x]
                 canvas[y][x] = (color[0] / 255 * a + r * (1 - a), color[1] / 255 * a + g * (1 - a),
@@ -115,7 +124,7 @@ def png_bytes(rows):
 
     # Filter type 0 before every row; 8-bit RGBA (colour type 6).
     raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
             chunk(b"IEND", b""))
 
@@ -151,13 +160,17 @@ def svg_text():
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    rows = render()
+    rows = render(SIZE)
     with open(os.path.join(here, "mainicon.png"), "wb") as f:
         f.write(png_bytes(rows))
     with open(os.path.join(here, "mainicon.ico"), "wb") as f:
         f.write(ico_bytes(rows))
     with open(os.path.join(here, "mainicon.svg"), "w", encoding="utf-8") as f:
         f.write(svg_text())
+    os.makedirs(os.path.join(here, "hicolor"), exist_ok=True)
+    for size in THEME_SIZES:
+        with open(os.path.join(here, "hicolor", f"{size}x{size}.png"), "wb") as f:
+            f.write(png_bytes(render(size)))
 
 
 if __name__ == "__main__":
