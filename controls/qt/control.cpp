@@ -19,13 +19,13 @@ TControl::~TControl() {
 TNativeControl& NativeOf(const TControl& control) { return *control.native_; }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  native_->Widget().setGeometry(left, top, width, height);
+  native_->Widget().setGeometry(left, top, width + native_->Overhang, height);
 }
 
 void TControl::SetPosition(int left, int top) { native_->Widget().move(left, top); }
 
 int TControl::Left() const { return native_->Widget().x(); }
-int TControl::Width() const { return native_->Widget().width(); }
+int TControl::Width() const { return native_->Widget().width() - native_->Overhang; }
 int TControl::Height() const { return native_->Widget().height(); }
 
 bool TControl::Enabled() const { return native_->Widget().isEnabled(); }

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 #include "controls/form.h"
 #include "controls/qt/font.h"
@@ -31,7 +32,11 @@ void TLabel::FitToCaption() {
   auto& label = WidgetOf<QLabel>(*this);
   const QFontMetrics metrics(label.font());
   const QString measured = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
-  label.resize(metrics.horizontalAdvance(measured), metrics.height());
+  const int advance = metrics.horizontalAdvance(measured);
+  // The ink's own bounds: the last glyph's bearing leaves out a synthesised bold's widening.
+  int& overhang = NativeOf(*this).Overhang;
+  overhang = std::max(0, metrics.boundingRect(measured).right() + 1 - advance);
+  label.resize(advance + overhang, metrics.height());
 }
 
 void TLabel::SetLabelFor(TControl& control) {

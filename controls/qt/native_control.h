@@ -15,6 +15,10 @@ class TNativeControl {
 
   QWidget& Widget() const { return *widget_; }
 
+  // How far the widget reaches right of the control's own width: the ink of an italic caption's
+  // last glyph that leans past its advance, which would be cut off at the control's edge.
+  int Overhang = 0;
+
  private:
   QWidget* widget_;
 };

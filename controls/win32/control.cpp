@@ -27,7 +27,8 @@ TControl::~TControl() {
 TNativeControl& NativeOf(const TControl& control) { return *control.native_; }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  SetWindowPos(native_->Handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(native_->Handle(), nullptr, left, top, width + native_->Overhang, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TControl::SetPosition(int left, int top) {
@@ -39,7 +40,7 @@ int TControl::Left() const { return EdgesInParent(native_->Handle()).left; }
 
 int TControl::Width() const {
   const RECT edges = EdgesInParent(native_->Handle());
-  return edges.right - edges.left;
+  return edges.right - edges.left - native_->Overhang;
 }
 
 int TControl::Height() const {

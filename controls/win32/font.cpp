@@ -1,5 +1,6 @@
 #include "controls/win32/font.h"
 
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -36,4 +37,14 @@ SIZE TextExtent(HFONT font, std::wstring_view text) {
   SelectObject(screen, previous);
   ReleaseDC(nullptr, screen);
   return size;
+}
+
+int RightOverhang(HFONT font, wchar_t glyph) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(screen, font);
+  ABC widths{};
+  const bool measured = GetCharABCWidthsW(screen, glyph, glyph, &widths) != FALSE;
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  return measured ? std::max(0, -widths.abcC) : 0;
 }

@@ -13,3 +13,5 @@ HFONT CreateFontHandle(const TFont& font);
 
 // The size of a text drawn in a font on the screen; its height is the font's full line height.
 SIZE TextExtent(HFONT font, std::wstring_view text);
+// How far the ink of `glyph` reaches right of its advance, as an italic glyph's does; 0 if not.
+int RightOverhang(HFONT font, wchar_t glyph);

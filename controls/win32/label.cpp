@@ -45,8 +45,12 @@ void TLabel::SetFont(const TFont& font) {
 void TLabel::FitToCaption() {
   HWND window = NativeOf(*this).Handle();
   const std::wstring caption = WindowText(window);
-  const SIZE size = TextExtent(NativeOf(*this).FontHandle(), caption.empty() ? L" " : caption);
-  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const std::wstring measured = caption.empty() ? L" " : caption;
+  TNativeControl& native = NativeOf(*this);
+  const SIZE size = TextExtent(native.FontHandle(), measured);
+  native.Overhang = RightOverhang(native.FontHandle(), measured.back());
+  SetWindowPos(window, nullptr, 0, 0, size.cx + native.Overhang, size.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The system names a control with no name of its own by the caption just before it in the

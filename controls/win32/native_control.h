@@ -46,6 +46,9 @@ class TNativeControl {
   TControl* Owner = nullptr;
   // The pointer over the window; null shows its parent window's.
   HCURSOR Cursor = nullptr;
+  // How far the window reaches right of the control's own width: the ink of an italic caption's
+  // last glyph that leans past its advance, which would be cut off at the control's edge.
+  int Overhang = 0;
 
  protected:
   // Makes a child window of a system class, with the initial text, whose messages come to

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 #include "controls/form.h"
 #include "controls/qt/native_control.h"
@@ -22,6 +24,46 @@ TEST(Label, SizesItselfToItsCaptionOnOneLine) {
   label.SetCaption("with trailing blanks   ");
   EXPECT_EQ(label.Width(), metrics.horizontalAdvance("with trailing blanks   "));
   EXPECT_EQ(label.Left(), 10);  // grows to the right
+}
+
+// The rightmost column of red ink in the picture, or -1.
+int RightmostInk(const QImage& picture) {
+  for (int x = picture.width() - 1; x >= 0; --x) {
+    for (int y = 0; y < picture.height(); ++y) {
+      const QColor pixel = picture.pixelColor(x, y);
+      if (pixel.red() - pixel.green() > 96) return x;
+    }
+  }
+  return -1;
+}
+
+// An italic caption's last glyph leans past its advance: the label draws all of its ink, as the
+// text drawn on its own shows it, while its width stays the advance.
+TEST(Label, DrawsTheLastGlyphWhole) {
+  TForm form;
+  form.SetClientSize(300, 100);
+  form.SetColor(clCream);
+  TLabel& label = *new TLabel(&form);
+  label.SetFont({"Monotype Corsiva", 27, true, true, clRed});
+  label.SetCaption("71429");
+  label.SetPosition(10, 20);
+  const QFont font = WidgetOf(label).font();
+  const QFontMetrics metrics(font);
+  EXPECT_EQ(label.Width(), metrics.horizontalAdvance("71429"));
+
+  QImage alone(label.Width() + 40, metrics.height(), QImage::Format_RGB32);
+  alone.fill(Qt::white);
+  {
+    QPainter painter(&alone);
+    painter.setFont(font);
+    painter.setPen(Qt::red);
+    painter.drawText(0, metrics.ascent(), "71429");
+  }
+  const int ink = RightmostInk(alone);
+  ASSERT_GE(ink, label.Width()) << "the face has no overhang here";
+  const QImage drawn =
+      WidgetOf(form).grab(QRect(10, 20, label.Width() + 40, metrics.height())).toImage();
+  EXPECT_EQ(RightmostInk(drawn), ink);
 }
 
 // Markup is shown as written: the label needs the room of every character of it.

@@ -63,4 +63,72 @@ TEST_F(LabelTest, DrawsOnTheWindowsBackground) {
   EXPECT_EQ(SendMessageW(HandleOf(*label), WM_NCHITTEST, 0, 0), HTTRANSPARENT);
 }
 
+// A copy of `size` pixels of `source` from (left, top), held in a memory context of its own.
+class Picture {
+ public:
+  Picture(HDC source, int left, int top, SIZE size) : size_(size) {
+    context_ = CreateCompatibleDC(source);
+    bitmap_ = CreateCompatibleBitmap(source, size.cx, size.cy);
+    previous_ = SelectObject(context_, bitmap_);
+    BitBlt(context_, 0, 0, size.cx, size.cy, source, left, top, SRCCOPY);
+  }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  ~Picture() {
+    SelectObject(context_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(context_);
+  }
+
+  HDC Context() const { return context_; }
+
+  // The rightmost column of red ink, or -1.
+  int RightmostInk() const {
+    for (int x = size_.cx - 1; x >= 0; --x) {
+      for (int y = 0; y < size_.cy; ++y) {
+        const COLORREF pixel = GetPixel(context_, x, y);
+        if (GetRValue(pixel) - GetGValue(pixel) > 96) return x;
+      }
+    }
+    return -1;
+  }
+
+ private:
+  SIZE size_;
+  HDC context_;
+  HBITMAP bitmap_;
+  HGDIOBJ previous_;
+};
+
+// An italic caption's last glyph leans past its advance: the label draws all of its ink, as the
+// text drawn on its own shows it, while its width stays the advance.
+TEST_F(LabelTest, DrawsTheLastGlyphWhole) {
+  form.SetClientSize(300, 100);
+  label->SetFont({"Monotype Corsiva", 27, true, true, clRed, TFontCharset::Russian});
+  label->SetCaption("71429");
+  label->SetPosition(10, 20);
+  EXPECT_EQ(label->Width(), Extent(L"71429").cx);
+  ASSERT_TRUE(ShowActive(form));
+  RedrawWindow(HandleOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+
+  const SIZE room{label->Width() + 40, label->Height()};
+  HDC screen = GetDC(nullptr);
+  Picture alone(screen, 0, 0, room);
+  ReleaseDC(nullptr, screen);
+  const RECT all{0, 0, room.cx, room.cy};
+  FillRect(alone.Context(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SelectObject(alone.Context(),
+               reinterpret_cast<HFONT>(SendMessageW(HandleOf(*label), WM_GETFONT, 0, 0)));
+  SetTextColor(alone.Context(), RGB(255, 0, 0));
+  SetBkMode(alone.Context(), TRANSPARENT);
+  TextOutW(alone.Context(), 0, 0, L"71429", 5);
+  const int ink = alone.RightmostInk();
+  ASSERT_GE(ink, label->Width()) << "the face has no overhang here";
+
+  HDC window = GetDC(HandleOf(form));
+  const Picture drawn(window, 10, 20, room);
+  ReleaseDC(HandleOf(form), window);
+  EXPECT_EQ(drawn.RightmostInk(), ink);
+}
+
 }  // namespace
