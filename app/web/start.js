@@ -21,6 +21,7 @@ window.Module = {
     fitWindowToScreen();
     window.addEventListener('resize', fitWindowToScreen);
     document.documentElement.dataset.ready = '';
+    performance.mark('interactive');
   }],
 };
 

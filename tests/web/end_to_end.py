@@ -42,15 +42,19 @@ def serve(directory):
     return server
 
 
-def new_browser():
+def new_browser(language='en-US'):
     options = webdriver.ChromeOptions()
+    options.add_argument('--lang=' + language)
+    options.add_experimental_option('prefs', {'intl.accept_languages': language})
     options.binary_location = '/usr/bin/chromium'
     for argument in ('--headless=new', '--no-sandbox', '--window-size=800,600'):
         options.add_argument(argument)
     return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
 
 
-class WebProgram(unittest.TestCase):
+class PageTest(unittest.TestCase):
+    """The site served and a fresh headless browser for each test."""
+
     @classmethod
     def setUpClass(cls):
         cls.server = serve(site)
@@ -86,6 +90,11 @@ class WebProgram(unittest.TestCase):
 
     def type_account(self):
         self.keys('1000', Keys.TAB, '48', Keys.TAB, '50', Keys.TAB, Keys.SPACE)
+
+
+
+class WebProgram(PageTest):
+    """What a user does with the window."""
 
     def test_answer_from_the_keyboard(self):
         self.open()
@@ -147,6 +156,96 @@ class WebProgram(unittest.TestCase):
         self.type_account()
         self.assertEqual(self.result(), ['134', RED])
 
+
+
+class PageControls(PageTest):
+    """The controls' rules as the page's own elements keep them."""
+
+    def field(self, index):
+        return "document.querySelectorAll('.edit')[%d]" % index
+
+    def value(self, index):
+        return self.script('return %s.value' % self.field(index))
+
+    def focused_field(self):
+        return self.script("return [...document.querySelectorAll('.edit')]"
+                           ".indexOf(document.activeElement)")
+
+    def test_fields_take_typed_digits_only_and_pasted_text_up_to_their_length(self):
+        self.open()
+        self.keys('1a-2,3 ')
+        self.assertEqual(self.value(0), '123')
+        self.script('%s.select()' % self.field(0))
+        self.browser.execute_cdp_cmd('Input.insertText', {'text': '12345678'})
+        self.assertEqual(self.value(0), '123456')
+        self.assertEqual(self.script('return %s.inputMode' % self.field(0)), 'numeric')
+
+    def test_keys_move_along_the_keyboard_order(self):
+        self.open()
+        # The disabled button is skipped: from the last field Tab goes round to the first.
+        self.keys('1', Keys.TAB, Keys.TAB, Keys.TAB)
+        self.assertEqual(self.focused_field(), 0)
+        self.keys(Keys.TAB, '2', Keys.TAB, '3', Keys.TAB)
+        self.assertEqual(self.script('return document.activeElement.tagName'), 'BUTTON')
+        # Arrows on the button move the focus; the field entered has its text selected.
+        self.keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.focused_field(), 2)
+        self.assertEqual(self.script('const e = document.activeElement;'
+                                     'return [e.selectionStart, e.selectionEnd]'), [0, 1])
+        self.keys(Keys.TAB, Keys.ARROW_RIGHT)
+        self.assertEqual(self.focused_field(), 0)
+
+    def test_enter_and_escape_in_a_field_do_nothing(self):
+        self.open()
+        self.keys('1000', Keys.TAB, '48', Keys.TAB, '50', Keys.ENTER, Keys.ESCAPE)
+        self.assertEqual(self.result()[0], '')
+        self.assertEqual(self.focused_field(), 2)
+        self.assertEqual(self.value(2), '50')
+
+    def test_clicks_beside_a_field_leave_it_the_focus(self):
+        self.open()
+        self.keys('7')
+        for target in ('.client', '.label', '.button'):
+            element = self.browser.find_element('css selector', target)
+            ActionChains(self.browser).move_to_element(element).click().perform()
+            self.assertEqual(self.focused_field(), 0, target)
+        self.keys('8')
+        self.assertEqual(self.value(0), '78')
+
+    def test_pointers(self):
+        self.open()
+        cursors = self.script("""
+            const cursor = (selector) => getComputedStyle(document.querySelector(selector)).cursor;
+            return [cursor('.client'), cursor('.label'), cursor('.button'), cursor('.edit')];""")
+        self.assertEqual(cursors, ['not-allowed', 'not-allowed', 'not-allowed', 'text'])
+
+    def test_screen_readers_meet_the_captions(self):
+        self.open()
+        names = self.script("""
+            const text = (ids) => ids.split(' ')
+                .map((id) => document.getElementById(id).textContent.trim()).join(' / ');
+            return [...document.querySelectorAll('.edit, [role=status]')]
+                .map((e) => text(e.getAttribute('aria-labelledby')));""")
+        self.assertEqual(names, [
+            'Кількість боїв на аккаунті / Количество боев на аккаунте',
+            'Поточний % / Текущий %', 'Бажаний % / Желаемый %',
+            'Необхідно замовити / Необходимо заказать'])
+
+
+class CommaLanguage(PageTest):
+    """A browser in Ukrainian reads and writes a decimal comma."""
+
+    def setUp(self):
+        self.browser = new_browser('uk')
+        self.addCleanup(self.browser.quit)
+
+    def test_pasted_comma_is_the_separator(self):
+        self.open()
+        self.keys('1000', Keys.TAB)
+        self.browser.execute_cdp_cmd('Input.insertText', {'text': '48,5'})
+        self.keys(Keys.TAB, '50', Keys.TAB, Keys.SPACE)
+        self.assertFalse(self.script("return document.querySelector('dialog').open"))
+        self.assertRegex(self.result()[0], r'^[0-9]+$')
 
 if __name__ == '__main__':
     parser = argparse.ArgumentParser()
