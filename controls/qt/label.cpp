@@ -32,11 +32,11 @@ void TLabel::FitToCaption() {
   auto& label = WidgetOf<QLabel>(*this);
   const QFontMetrics metrics(label.font());
   const QString measured = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
-  const int advance = metrics.horizontalAdvance(measured);
-  // The ink's own bounds: the last glyph's bearing leaves out a synthesised bold's widening.
+  // The last glyph's ink bounds, not its bearing, which leaves out a synthesised bold's widening.
+  const QChar last = measured.back();
   int& overhang = NativeOf(*this).Overhang;
-  overhang = std::max(0, metrics.boundingRect(measured).right() + 1 - advance);
-  label.resize(advance + overhang, metrics.height());
+  overhang = std::max(0, metrics.boundingRect(last).right() + 1 - metrics.horizontalAdvance(last));
+  label.resize(metrics.horizontalAdvance(measured) + overhang, metrics.height());
 }
 
 void TLabel::SetLabelFor(TControl& control) {
