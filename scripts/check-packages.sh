@@ -71,7 +71,7 @@ start_and_compute() {
   wine start /unix "$1" >"$work/start.log" 2>&1
   local window
   # The name is matched as a regular expression: its first words are enough.
-  window=$(timeout 30 xdotool search --sync --name "^${caption%% (*}" | head -n1) ||
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption%% (*}" | head -n1) ||
     fail "the shortcut started no window"
   xdotool windowfocus --sync "$window"
   xdotool type --delay 50 1000

@@ -4,7 +4,7 @@
 # Installs what it needs first. The same commit gives the same bytes in any folder: times come
 # from the commit (SOURCE_DATE_EPOCH), the build folder is mapped out of the binaries, archive
 # members are sorted and the installers' identifiers are fixed.
-# Each package builds in a folder of its own, build-package-*/.
+# Each package builds in a folder of its own, build-package-*/, made anew.
 set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/..
 top=$(readlink -f "$top")
@@ -23,6 +23,9 @@ publisher='BattleStats maintainers'
 dist=$top/dist
 rm -rf "$dist"
 mkdir -p "$dist"
+# Every build starts afresh: generated sources carry the commit's time (Qt's resource compiler
+# writes it into the program), and an older build's would stay.
+rm -rf build-package-amd64 build-package-windows-*
 
 # The folders the compilers see are named in no output.
 prefix_map="-ffile-prefix-map=$top=."
@@ -59,8 +62,8 @@ for arch in x86_64 i686; do
   # Notepad reads the read-me best with Windows line ends.
   sed 's/$/\r/' app/windows-readme.txt >"$stage/README.txt"
   touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
-  (cd "$stage" && cmake -E tar cf "$dist/$name-$version-windows-$msi_arch.zip" --format=zip \
-    --mtime="$source_date UTC" Project1.exe README.txt)
+  # Only the members' modification times (-X leaves out access times and owners), in order.
+  (cd "$stage" && zip -q -X -D "$dist/$name-$version-windows-$msi_arch.zip" Project1.exe README.txt)
   # wixl writes a random revision code into the summary information: it is set again to the
   # package code the description names.
   msi=$dist/$name-$version-$msi_arch.msi
