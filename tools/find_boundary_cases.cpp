@@ -10,6 +10,7 @@
 
 #include "projection/battles_constants.h"
 #include "projection/projection.h"
+#include "tests/projection/closed_form.h"
 
 namespace {
 

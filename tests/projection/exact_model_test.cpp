@@ -7,6 +7,7 @@
 
 #include "projection/battles_constants.h"
 #include "projection/projection.h"
+#include "tests/projection/closed_form.h"
 
 namespace {
 

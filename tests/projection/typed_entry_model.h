@@ -9,6 +9,7 @@
 #include "projection/battles_constants.h"
 #include "projection/projection.h"
 #include "rtl/extended_bits.h"
+#include "tests/projection/closed_form.h"
 
 // The largest numbers the fields take: six digits of battles, three of a percentage.
 inline constexpr double MostTypedBattles = 999999;
