@@ -19,8 +19,16 @@ std::string NotReachedMessage() {
          " боев)";
 }
 
+// The readiness rule: the button may be pressed only while all three fields hold some text, blanks
+// included.
+void ApplyReadinessRule(TForm1& form) {
+  form.Button1->SetEnabled(!form.Edit1->Text().empty() && !form.Edit2->Text().empty() &&
+                           !form.Edit3->Text().empty());
+}
+
 }  // namespace
 
+// Every control is made with the window as its parent, which owns it and deletes it with itself.
 TForm1::TForm1()
     : Edit1(new TEdit(this)),
       Edit2(new TEdit(this)),
@@ -42,14 +50,11 @@ TForm1::TForm1()
   Button1->OnClick = NotifyEvent(this, &TForm1::Button1Click);
 }
 
-// The button may be pressed only while all three fields hold some text.
-void TForm1::Edit1Change(TObject* /*Sender*/) {
-  Button1->SetEnabled(!Edit1->Text().empty() && !Edit2->Text().empty() && !Edit3->Text().empty());
-}
+void TForm1::Edit1Change(TObject* /*Sender*/) { ApplyReadinessRule(*this); }
 
-void TForm1::Edit2Change(TObject* Sender) { Edit1Change(Sender); }
+void TForm1::Edit2Change(TObject* /*Sender*/) { ApplyReadinessRule(*this); }
 
-void TForm1::Edit3Change(TObject* Sender) { Edit1Change(Sender); }
+void TForm1::Edit3Change(TObject* /*Sender*/) { ApplyReadinessRule(*this); }
 
 void TForm1::Button1Click(TObject* /*Sender*/) {
   Label1->SetCaption("");
