@@ -14,24 +14,8 @@ caption='Розрахунок статистики'
 
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-under_wine=
 # What the window's picture is cut to: all of it, or the window in a Wine desktop.
 cut=()
-# Ends the program and the server whatever happened, keeping the script's own exit status.
-cleanup() {
-  local status=$?
-  [ -z "$under_wine" ] || wineserver -k 2>/dev/null || true
-  for pid in $app_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
 
 . "$root/scripts/private-xvfb.sh"
 start_private_xvfb
@@ -41,10 +25,10 @@ case "$program" in
     export WINEPREFIX=${WINEPREFIX:-$(dirname "$(dirname "$program")")/wine}
     . "$root/scripts/wine-prefix.sh"
     prepare_wine_prefix
-    under_wine=yes
+    run_at_exit wineserver -k
     # Wine draws no frame around a window on a bare X server; inside a Wine desktop it does.
     wine explorer /desktop=screenshot,800x600 "$program" </dev/null >"$work/program.log" 2>&1 &
-    app_pid=$!
+    stop_at_exit $!
     window=$(timeout 20 xdotool search --sync --name '^screenshot - ' | head -n1) || {
       echo "the Wine desktop did not appear" >&2
       exit 1
@@ -58,7 +42,7 @@ case "$program" in
     ;;
   *)
     "$program" </dev/null >"$work/program.log" 2>&1 &
-    app_pid=$!
+    stop_at_exit $!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption" | head -n1) || {
       echo "the window did not appear" >&2
       cat "$work/program.log" >&2

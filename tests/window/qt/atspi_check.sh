@@ -32,21 +32,8 @@ if [ "${ATSPI_CHECK_INNER:-}" != 1 ]; then
   ATSPI_CHECK_INNER=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-work=$(mktemp -d)
-xvfb_pid=
-launcher_pid=
-cleanup() {
-  local status=$?
-  for pid in $launcher_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
 . "$root/scripts/private-xvfb.sh"
 start_private_xvfb
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher_pid=$!
+stop_at_exit $!
 "$python" "$here/atspi_check.py" "$program"
