@@ -38,6 +38,7 @@ class TControl : public TObject {
   // Moves the control and keeps its size.
   void SetPosition(int left, int top);
   int Left() const;
+  int Top() const;
   int Width() const;
   int Height() const;
 

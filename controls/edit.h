@@ -21,8 +21,13 @@ class TEdit final : public TControl {
   void SetAlignment(TAlignment alignment);
   // Typed and pasted text is cut to this many characters.
   void SetMaxLength(int length);
-  // An etched frame, 2 pixels wide, inside the sunken border and directly around the text.
+  // The system's sunken border of a field, and the etched frame that may stand inside it.
+  static constexpr int BorderWidth = 2;
+  static constexpr int BevelWidth = 2;
+  // An etched frame, BevelWidth wide, inside the sunken border and directly around the text.
   void SetTileBevel(bool tile_bevel);
+  // The border, and the bevel when there is one, on each side of the text.
+  int FrameWidth() const;
   // The height that fits the font: its full character height inside the border and bevel.
   int AutoHeight() const;
 
@@ -30,4 +35,7 @@ class TEdit final : public TControl {
   void SetNumbersOnly(bool numbers_only);
 
   TNotifyEvent OnChange;
+
+ private:
+  bool tile_bevel_ = false;
 };

@@ -10,9 +10,6 @@
 // with itself.
 class TForm : public TControl {
  public:
-  // Layouts and font heights are given for this density.
-  static constexpr int DesignedPixelsPerInch = 96;
-
   TForm();
   ~TForm() override;
 
@@ -24,7 +21,8 @@ class TForm : public TControl {
   int ClientWidth() const;
   int ClientHeight() const;
   void SetColor(const TColor& color);
-  // The window's own font; its height is converted to the screen's density.
+  // The window's own font; its height, given for 96 pixels per inch, is converted to the
+  // screen's density.
   void SetFont(const TFont& font);
 
   // The keyboard order: Tab visits these controls in turn, Shift+Tab the other way round.
@@ -32,7 +30,8 @@ class TForm : public TControl {
 
   // Scales the window once for a screen whose density is not the one the layout was made for:
   // when the window font's text height there differs from `designed_text_height`, every
-  // control's edges and font, and the client area, are scaled by the ratio of the two heights.
+  // control's edges and font (its size in points), and the client area, are scaled by the ratio
+  // of the two heights; a field's height then follows its font again.
   void ScaleForScreen(int designed_text_height);
 
   void Show();

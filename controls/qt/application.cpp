@@ -84,10 +84,3 @@ void TApplication::ShowException(const std::exception& error) {
   // Activating the owner again gives the focus back to the control that had it.
   if (owner != nullptr) owner->activateWindow();
 }
-
-std::string ApplicationTitle(const std::string& file_name) {
-  const QString name = QString::fromStdString(file_name);
-  const QString stem = name.left(name.indexOf(u'.'));
-  if (stem.isEmpty()) return {};
-  return (stem.left(1) + stem.mid(1).toLower()).toStdString();
-}

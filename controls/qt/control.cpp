@@ -25,6 +25,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetPosition(int left, int top) { native_->Widget().move(left, top); }
 
 int TControl::Left() const { return native_->Widget().x(); }
+int TControl::Top() const { return native_->Widget().y(); }
 int TControl::Width() const { return native_->Widget().width() - native_->Overhang; }
 int TControl::Height() const { return native_->Widget().height(); }
 

@@ -12,25 +12,20 @@
 
 namespace {
 
-constexpr int BevelWidth = 2;
-constexpr int BorderWidth = 2;
-
 // A line edit that draws the platform's sunken border itself, and the bevel inside it.
 class EditWidget final : public QLineEdit {
  public:
   explicit EditWidget(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
-    SetTileBevel(false);
+    SetTileBevel(false, TEdit::BorderWidth);
   }
 
-  void SetTileBevel(bool tile_bevel) {
+  // The text stands inside the frame, `frame_width` on each side.
+  void SetTileBevel(bool tile_bevel, int frame_width) {
     tile_bevel_ = tile_bevel;
-    setTextMargins(FrameWidth(), FrameWidth(), FrameWidth(), FrameWidth());
+    setTextMargins(frame_width, frame_width, frame_width, frame_width);
     update();
   }
-
-  // The border, and the bevel when there is one, on each side of the text.
-  int FrameWidth() const { return BorderWidth + (tile_bevel_ ? BevelWidth : 0); }
 
   bool numbers_only = false;
 
@@ -56,8 +51,8 @@ class EditWidget final : public QLineEdit {
     qDrawWinPanel(&painter, rect(), palette(), true);
     if (!tile_bevel_) return;
     // Etched: a lowered outer and a raised inner line, one pixel each.
-    const QRect inside =
-        rect().marginsRemoved(QMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth));
+    constexpr int Border = TEdit::BorderWidth;
+    const QRect inside = rect().marginsRemoved(QMargins(Border, Border, Border, Border));
     qDrawShadeRect(&painter, inside, palette(), true, 1, 0);
   }
 
@@ -88,11 +83,9 @@ void TEdit::SetAlignment(TAlignment alignment) {
 
 void TEdit::SetMaxLength(int length) { WidgetOf<QLineEdit>(*this).setMaxLength(length); }
 
-void TEdit::SetTileBevel(bool tile_bevel) { WidgetOf<EditWidget>(*this).SetTileBevel(tile_bevel); }
-
-int TEdit::AutoHeight() const {
-  const auto& edit = WidgetOf<EditWidget>(*this);
-  return edit.fontMetrics().height() + 2 * edit.FrameWidth();
+void TEdit::SetTileBevel(bool tile_bevel) {
+  tile_bevel_ = tile_bevel;
+  WidgetOf<EditWidget>(*this).SetTileBevel(tile_bevel, FrameWidth());
 }
 
 void TEdit::SetNumbersOnly(bool numbers_only) {

@@ -1,20 +1,12 @@
 #include "controls/form.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QWidget>
-#include <cmath>
 
-#include "controls/edit.h"
-#include "controls/label.h"
 #include "controls/qt/font.h"
 #include "controls/qt/native_control.h"
 
 namespace {
-
-int Scale(int value, int numerator, int denominator) {
-  return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
-}
 
 // A top-level widget that, when activated with no control focused, focuses its first control.
 // Clicks never give it the focus; it holds the focus only when its focused control is disabled.
@@ -70,40 +62,10 @@ void TForm::SetColor(const TColor& color) {
   widget.setAutoFillBackground(true);
 }
 
-void TForm::SetFont(const TFont& font) {
-  QWidget& widget = WidgetOf(*this);
-  TFont on_screen = font;
-  on_screen.Height = Scale(font.Height, widget.logicalDpiY(), DesignedPixelsPerInch);
-  ApplyFont(widget, on_screen, QPalette::WindowText);
-}
-
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
   }
-}
-
-void TForm::ScaleForScreen(int designed_text_height) {
-  QWidget& widget = WidgetOf(*this);
-  const int measured = QFontMetrics(widget.font()).height();
-  if (measured == designed_text_height) return;
-  const auto scale = [&](int value) { return Scale(value, measured, designed_text_height); };
-  for (TControl* control : controls_) {
-    QWidget& child = WidgetOf(*control);
-    // The edges are scaled, and the sizes follow from them.
-    const QRect edges = child.geometry();
-    const int left = scale(edges.left());
-    const int top = scale(edges.top());
-    const int right = scale(edges.left() + edges.width());
-    const int bottom = scale(edges.top() + edges.height());
-    QFont scaled = child.font();
-    scaled.setPixelSize(scale(scaled.pixelSize()));
-    child.setFont(scaled);
-    child.setGeometry(left, top, right - left, bottom - top);
-    if (auto* label = dynamic_cast<TLabel*>(control)) label->FitToCaption();
-    if (auto* edit = dynamic_cast<TEdit*>(control)) child.resize(child.width(), edit->AutoHeight());
-  }
-  widget.resize(scale(widget.width()), scale(widget.height()));
 }
 
 void TForm::Show() { WidgetOf(*this).show(); }

@@ -1,8 +1,5 @@
 #include "controls/application.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "controls/win32/message_loop.h"
 #include "controls/win32/native_control.h"
 #include "controls/win32/text.h"
@@ -41,23 +38,6 @@ int StartupShowCommand() {
     }
   }
   return SW_SHOWNORMAL;
-}
-
-// The box's text. Windows draws the marks that isolate a quoted text's direction as boxes where
-// its fonts lack them (under Wine, on older systems); a text of ASCII characters alone cannot
-// reorder the message around it, so it goes unmarked.
-std::string BoxText(const std::exception& error) {
-  const auto* exception = dynamic_cast<const Exception*>(&error);
-  if (exception == nullptr) return ErrorReportText(error.what());
-  if (const auto& quoted = exception->Quoted()) {
-    const std::string_view text =
-        std::string_view(exception->Message()).substr(quoted->Start, quoted->Length);
-    if (std::any_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-      return ErrorReportDisplayText(error);
-    }
-  }
-  return ErrorReportText(exception->Message());
 }
 
 }  // namespace
@@ -110,13 +90,6 @@ int TApplication::Run() {
 // The box disables the window that owns it while it is open; closed, it activates that window
 // again, which gives the focus back to the control that had it.
 void TApplication::ShowException(const std::exception& error) {
-  MessageBoxW(GetActiveWindow(), Widen(BoxText(error)).c_str(), Widen(title_).c_str(),
-              MB_OK | MB_ICONERROR);
-}
-
-std::string ApplicationTitle(const std::string& file_name) {
-  std::wstring stem = Widen(file_name);
-  stem.resize(std::min(stem.find(L'.'), stem.size()));
-  if (stem.size() > 1) CharLowerBuffW(stem.data() + 1, static_cast<DWORD>(stem.size() - 1));
-  return Narrow(stem);
+  MessageBoxW(GetActiveWindow(), Widen(ErrorReportDisplayText(error)).c_str(),
+              Widen(title_).c_str(), MB_OK | MB_ICONERROR);
 }

@@ -38,6 +38,8 @@ void TControl::SetPosition(int left, int top) {
 
 int TControl::Left() const { return EdgesInParent(native_->Handle()).left; }
 
+int TControl::Top() const { return EdgesInParent(native_->Handle()).top; }
+
 int TControl::Width() const {
   const RECT edges = EdgesInParent(native_->Handle());
   return edges.right - edges.left - native_->Overhang;

@@ -10,8 +10,8 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"EDIT";
 // The sunken border of an edit control (WS_EX_CLIENTEDGE), and the etched frame inside it.
-constexpr int BorderWidth = 2;
-constexpr int BevelWidth = 2;
+constexpr int BorderWidth = TEdit::BorderWidth;
+constexpr int BevelWidth = TEdit::BevelWidth;
 
 class EditNative final : public TNativeControl {
  public:
@@ -44,8 +44,6 @@ class EditNative final : public TNativeControl {
     SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-
-  int FrameWidth() const { return BorderWidth + (tile_bevel_ ? BevelWidth : 0); }
 
   LRESULT Message(UINT message, WPARAM wparam, LPARAM lparam) override {
     switch (message) {
@@ -133,10 +131,9 @@ void TEdit::SetMaxLength(int length) {
   SendMessageW(NativeOf(*this).Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
 }
 
-void TEdit::SetTileBevel(bool tile_bevel) { EditOf(*this).SetTileBevel(tile_bevel); }
-
-int TEdit::AutoHeight() const {
-  return TextExtent(NativeOf(*this).FontHandle(), L"0").cy + 2 * EditOf(*this).FrameWidth();
+void TEdit::SetTileBevel(bool tile_bevel) {
+  tile_bevel_ = tile_bevel;
+  EditOf(*this).SetTileBevel(tile_bevel);
 }
 
 // The system refuses typed characters other than digits; pasted text it lets through.

@@ -1,27 +1,12 @@
 #include "controls/form.h"
 
-#include <cmath>
-
-#include "controls/edit.h"
-#include "controls/label.h"
 #include "controls/win32/font.h"
 #include "controls/win32/form_native.h"
 #include "controls/win32/text.h"
 
 namespace {
 
-int Scale(int value, int numerator, int denominator) {
-  return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
-}
-
 FormNative& FormOf(const TForm& form) { return static_cast<FormNative&>(NativeOf(form)); }
-
-int ScreenPixelsPerInch() {
-  HDC screen = GetDC(nullptr);
-  const int density = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return density;
-}
 
 }  // namespace
 
@@ -66,37 +51,7 @@ int TForm::ClientHeight() const {
 
 void TForm::SetColor(const TColor& color) { FormOf(*this).SetBackground(ToColorRef(color)); }
 
-void TForm::SetFont(const TFont& font) {
-  TFont on_screen = font;
-  on_screen.Height = Scale(font.Height, ScreenPixelsPerInch(), DesignedPixelsPerInch);
-  NativeOf(*this).SetFont(on_screen);
-}
-
 void TForm::SetTabOrder(const std::vector<TControl*>& order) { FormOf(*this).TabOrder = order; }
-
-void TForm::ScaleForScreen(int designed_text_height) {
-  const int measured = TextExtent(NativeOf(*this).FontHandle(), L"0").cy;
-  if (measured == designed_text_height) return;
-  const auto scale = [&](int value) { return Scale(value, measured, designed_text_height); };
-  for (TControl* control : controls_) {
-    TNativeControl& native = NativeOf(*control);
-    // The edges are scaled, and the sizes follow from them.
-    const RECT edges = EdgesInParent(native.Handle());
-    const int left = scale(edges.left);
-    const int top = scale(edges.top);
-    const int right = scale(edges.right);
-    const int bottom = scale(edges.bottom);
-    TFont scaled = native.Font();
-    scaled.Height = scale(scaled.Height);
-    native.SetFont(scaled);
-    control->SetBounds(left, top, right - left, bottom - top);
-    if (auto* label = dynamic_cast<TLabel*>(control)) label->FitToCaption();
-    if (auto* edit = dynamic_cast<TEdit*>(control)) {
-      edit->SetBounds(left, top, right - left, edit->AutoHeight());
-    }
-  }
-  SetClientSize(scale(ClientWidth()), scale(ClientHeight()));
-}
 
 void TForm::Show() { ShowWindow(NativeOf(*this).Handle(), SW_SHOWNORMAL); }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/application.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "window/unit1.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "controls/edit.h"
 #include "controls/form.h"
 #include "controls/label.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 
 namespace {
 
@@ -64,6 +64,27 @@ TEST_F(FocusTest, ComingBackWithNoFocusedControlEntersTheFirstWithItsTextSelecte
   EXPECT_TRUE(edit->Focused());
   TypeKeys(*edit, "5");
   EXPECT_EQ(edit->Text(), "5");
+}
+
+// Activation passes over a first control that cannot take the focus: when the window is first
+// shown, and when it comes back holding the focus itself.
+TEST(Activation, EntersTheFirstControlThatTakesTheFocus) {
+  TForm form;
+  auto* first = new TEdit(&form);
+  auto* second = new TEdit(&form);
+  first->SetBounds(10, 10, 100, 30);
+  second->SetBounds(10, 50, 100, 30);
+  form.SetTabOrder({first, second});
+  first->SetEnabled(false);
+  ASSERT_TRUE(ShowActive(form));
+  EXPECT_TRUE(second->Focused());
+  form.SetFocus();
+  ASSERT_TRUE(form.Focused());
+  TForm other;
+  ASSERT_TRUE(ShowActive(other));
+  ASSERT_TRUE(ShowActive(form));
+  EXPECT_TRUE(second->Focused());
+  EXPECT_FALSE(first->Focused());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/application.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "window/unit1.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls/application.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "rtl/conversions.h"
 #include "rtl/errors.h"
 #include "window/unit1.h"

@@ -9,7 +9,7 @@
 #include "controls/edit.h"
 #include "controls/form.h"
 #include "controls/qt/native_control.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 
 namespace {
 
@@ -61,13 +61,6 @@ TEST_F(ButtonTest, ArrowsMoveTheFocusAlongTheKeyboardOrder) {
   button->SetFocus();
   QTest::keyClick(&Widget(button), Qt::Key_Down);
   EXPECT_TRUE(after->Focused());
-}
-
-TEST_F(ButtonTest, DisablingItWhileFocusedLeavesTheFocusOnTheWindow) {
-  button->SetEnabled(false);
-  EXPECT_TRUE(form.Focused());
-  ClickControl(*button);
-  EXPECT_EQ(clicks, 0);
 }
 
 // The pointer resting on the button changes with its state, the mouse not moving: the window's

@@ -10,7 +10,7 @@
 
 #include "controls/form.h"
 #include "controls/qt/native_control.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 
 namespace {
 

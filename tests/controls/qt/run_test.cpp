@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "controls/application.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "controls/edit.h"
 #include "controls/form.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "tests/controls/win32/system_input.h"
 
 namespace {
@@ -77,13 +77,6 @@ TEST_F(ButtonTest, TabSkipsItWhileDisabled) {
   EXPECT_TRUE(after->Focused());
   PressKey(VK_TAB, {VK_SHIFT});
   EXPECT_TRUE(before->Focused());
-}
-
-TEST_F(ButtonTest, DisablingItWhileFocusedLeavesTheFocusOnTheWindow) {
-  button->SetEnabled(false);
-  EXPECT_TRUE(form.Focused());
-  ClickControl(*button);
-  EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

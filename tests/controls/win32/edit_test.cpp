@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/form.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "tests/controls/win32/system_input.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(EditTest, CentringKeepsTheFieldAsItWas) {
   EXPECT_EQ(SendMessageW(HandleOf(*edit), EM_GETLIMITTEXT, 0, 0), 3);
   EXPECT_NE(SendMessageW(HandleOf(*edit), WM_GETFONT, 0, 0), 0);
   EXPECT_EQ(edit->Left(), 10);
-  EXPECT_EQ(TopOf(*edit), 20);
+  EXPECT_EQ(edit->Top(), 20);
   EXPECT_EQ(edit->Width(), 121);
   edit->SetText("");
   TypeKeys(*edit, "7");

@@ -5,7 +5,7 @@
 #include "controls/button.h"
 #include "controls/edit.h"
 #include "controls/label.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "tests/controls/win32/system_input.h"
 
 namespace {
@@ -32,17 +32,6 @@ class FormTest : public testing::Test {
     return GetCursor();
   }
 
-  int TextHeight() {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(
-        screen, reinterpret_cast<HFONT>(SendMessageW(HandleOf(form), WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(screen, L"0", 1, &size);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    return size.cy;
-  }
-
   TForm form;
   TLabel* label = new TLabel(&form);
   TEdit* edit = new TEdit(&form);
@@ -54,26 +43,6 @@ TEST_F(FormTest, ClientAreaHasTheGivenSize) {
   GetClientRect(HandleOf(form), &client);
   EXPECT_EQ(client.right, 615);
   EXPECT_EQ(client.bottom, 217);
-}
-
-TEST_F(FormTest, MatchingTextHeightScalesNothing) {
-  form.ScaleForScreen(TextHeight());
-  EXPECT_EQ(label->Left(), 10);
-  EXPECT_EQ(TopOf(*label), 20);
-  EXPECT_EQ(edit->Width(), 121);
-  EXPECT_EQ(form.ClientWidth(), 615);
-}
-
-// Edges scale by the ratio of the text heights, so sizes follow from the scaled edges.
-TEST_F(FormTest, OtherTextHeightScalesEdgesAndClientArea) {
-  form.ScaleForScreen(TextHeight() * 2);
-  EXPECT_EQ(label->Left(), 5);
-  EXPECT_EQ(TopOf(*label), 10);
-  EXPECT_EQ(edit->Left(), 50);
-  EXPECT_EQ(edit->Width(), 61);
-  EXPECT_EQ(edit->Height(), edit->AutoHeight());
-  EXPECT_EQ(form.ClientWidth(), 308);
-  EXPECT_EQ(form.ClientHeight(), 109);
 }
 
 TEST_F(FormTest, NoDropPointerOverTheWindowLabelsAndDisabledControls) {

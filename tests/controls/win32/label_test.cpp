@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/form.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "tests/controls/win32/system_input.h"
 
 namespace {

@@ -6,9 +6,7 @@
 #include "controls/win32/message_loop.h"
 #include "controls/win32/native_control.h"
 
-namespace {
-
-INPUT Key(WORD key, bool up) {
+INPUT KeyInput(WORD key, bool up) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = key;
@@ -16,19 +14,17 @@ INPUT Key(WORD key, bool up) {
   return input;
 }
 
-}  // namespace
-
 void SendKey(WORD key) {
-  INPUT inputs[] = {Key(key, false), Key(key, true)};
+  INPUT inputs[] = {KeyInput(key, false), KeyInput(key, true)};
   SendInput(2, inputs, sizeof(INPUT));
 }
 
 void PressKey(WORD key, std::initializer_list<WORD> held) {
   std::vector<INPUT> inputs;
-  for (WORD modifier : held) inputs.push_back(Key(modifier, false));
-  inputs.push_back(Key(key, false));
-  inputs.push_back(Key(key, true));
-  for (WORD modifier : held) inputs.push_back(Key(modifier, true));
+  for (WORD modifier : held) inputs.push_back(KeyInput(modifier, false));
+  inputs.push_back(KeyInput(key, false));
+  inputs.push_back(KeyInput(key, true));
+  for (WORD modifier : held) inputs.push_back(KeyInput(modifier, true));
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   MSG message{};
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -37,5 +33,3 @@ void PressKey(WORD key, std::initializer_list<WORD> held) {
 }
 
 HWND HandleOf(const TControl& control) { return NativeOf(control).Handle(); }
-
-int TopOf(const TControl& control) { return EdgesInParent(HandleOf(control)).top; }

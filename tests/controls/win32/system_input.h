@@ -4,6 +4,9 @@
 
 #include "controls/win32/system.h"
 
+// The input of one key going down or up.
+INPUT KeyInput(WORD key, bool up);
+
 // Presses `key` with the `held` keys held down, as the keyboard would, and returns once the
 // window has handled it.
 void PressKey(WORD key, std::initializer_list<WORD> held = {});
@@ -15,6 +18,3 @@ class TControl;
 
 // The handle of a control's system window.
 HWND HandleOf(const TControl& control);
-
-// The control's top edge in its window's client area.
-int TopOf(const TControl& control);

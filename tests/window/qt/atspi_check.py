@@ -150,8 +150,8 @@ try:
     check("134" in name_changes, f"the new result is announced ({name_changes!r})")
 
     plain = report_of(app, fields["Edit1"], "<b>x")
-    # The pasted text stands between direction isolates (U+2068, U+2069).
-    check("'\u2068<b>x\u2069' is not a valid floating point value." in plain,
+    # Exactly the message: no direction isolates around a text that cannot turn its direction.
+    check("'<b>x' is not a valid floating point value." in plain,
           f"the box shows the message as plain text ({plain!r})")
     # An empty result is named by its caption, as Qt names an empty label.
     check(result.name in ("",) + CAPTIONS["Label1"],

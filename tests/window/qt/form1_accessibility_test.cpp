@@ -10,7 +10,7 @@
 
 #include "controls/application.h"
 #include "controls/qt/native_control.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "window/unit1.h"
 
 namespace {
@@ -99,8 +99,7 @@ TEST_F(Form1AccessibilityTest, ErrorBoxIsAModalAlertWithTheMessage) {
   ClickControl(*form.Button1);
   EXPECT_EQ(role, QAccessible::AlertMessage);
   EXPECT_TRUE(modal);
-  EXPECT_TRUE(value.contains("4x") && value.endsWith("' is not a valid floating point value."))
-      << value.toStdString();
+  EXPECT_EQ(value.toStdString(), "'4x' is not a valid floating point value.");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QWindow>
 
 #include "controls/qt/native_control.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "window/unit1.h"
 
 namespace {

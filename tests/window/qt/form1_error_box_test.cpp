@@ -8,7 +8,7 @@
 
 #include "controls/application.h"
 #include "controls/qt/native_control.h"
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "window/unit1.h"
 
 namespace {
@@ -32,13 +32,13 @@ TEST(Form1ErrorBox, NamesTheTextAndGivesTheFocusBack) {
   });
   TypeKeys(*form.Button1, " ");
   EXPECT_EQ(caption.toStdString(), Application->Title());
-  // The field's text is set apart from the rest by direction isolates.
-  EXPECT_EQ(text.toStdString(), "'\u20684x\u2069' is not a valid floating point value.");
+  // Exactly the message: no marks around a text that cannot turn its direction.
+  EXPECT_EQ(text.toStdString(), "'4x' is not a valid floating point value.");
   EXPECT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(form)));
   EXPECT_TRUE(form.Button1->Focused());
 }
 
-// The box shows the pasted text as it is, plain and whole, its direction kept to itself.
+// The box shows the pasted text as it is, plain and whole, a right-to-left one kept to itself.
 TEST(Form1ErrorBox, ShowsThePastedTextPlainAndWhole) {
   struct Case {
     TEdit* TForm1::*edit;
@@ -66,9 +66,9 @@ TEST(Form1ErrorBox, ShowsThePastedTextPlainAndWhole) {
       box->accept();
     });
     ClickControl(*form.Button1);
-    const QString quoted = "\u2068" + QString::fromStdString(c.text) + "\u2069";
-    EXPECT_EQ(text.toStdString(),
-              ("'" + quoted + "' is not a valid floating point value.").toStdString());
+    // Only the right-to-left override is set apart by direction isolates.
+    const std::string quoted = c.text.starts_with("\u202E") ? "\u2068" + c.text + "\u2069" : c.text;
+    EXPECT_EQ(text.toStdString(), "'" + quoted + "' is not a valid floating point value.");
     EXPECT_EQ(format, Qt::PlainText) << c.text;
     for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) edit->SetText("");
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 #include "tests/controls/win32/system_input.h"
 #include "window/unit1.h"
 

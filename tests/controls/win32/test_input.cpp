@@ -1,4 +1,4 @@
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 
 #include <memory>
 #include <vector>
@@ -7,6 +7,7 @@
 #include "controls/win32/message_loop.h"
 #include "controls/win32/native_control.h"
 #include "controls/win32/text.h"
+#include "tests/controls/win32/system_input.h"
 
 namespace {
 
@@ -27,21 +28,13 @@ void ProcessMessages() {
   }
 }
 
-INPUT Key(WORD virtual_key, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = virtual_key;
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  return input;
-}
-
 void Send(std::vector<INPUT> inputs) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   ProcessMessages();
 }
 
 // A key pressed and released, with Shift held around it when the character needs it.
-void PressKey(char key) {
+void TypeKey(char key) {
   WORD virtual_key = 0;
   bool shifted = false;
   switch (key) {
@@ -62,10 +55,10 @@ void PressKey(char key) {
     }
   }
   std::vector<INPUT> inputs;
-  if (shifted) inputs.push_back(Key(VK_SHIFT, false));
-  inputs.push_back(Key(virtual_key, false));
-  inputs.push_back(Key(virtual_key, true));
-  if (shifted) inputs.push_back(Key(VK_SHIFT, true));
+  if (shifted) inputs.push_back(KeyInput(VK_SHIFT, false));
+  inputs.push_back(KeyInput(virtual_key, false));
+  inputs.push_back(KeyInput(virtual_key, true));
+  if (shifted) inputs.push_back(KeyInput(VK_SHIFT, true));
   Send(inputs);
 }
 
@@ -110,7 +103,7 @@ bool ShowActive(TForm& form) {
 
 void TypeKeys(TControl& control, std::string_view keys) {
   FocusIfNeeded(control);
-  for (const char key : keys) PressKey(key);
+  for (const char key : keys) TypeKey(key);
 }
 
 void PasteText(TEdit& edit, const std::string& text) {
@@ -126,7 +119,8 @@ void PasteText(TEdit& edit, const std::string& text) {
   CloseClipboard();
   FocusIfNeeded(edit);
   SendMessageW(NativeOf(edit).Handle(), EM_SETSEL, 0, -1);
-  Send({Key(VK_CONTROL, false), Key('V', false), Key('V', true), Key(VK_CONTROL, true)});
+  Send({KeyInput(VK_CONTROL, false), KeyInput('V', false), KeyInput('V', true),
+        KeyInput(VK_CONTROL, true)});
 }
 
 // The button messages a click sends the window under the pointer; a disabled control gets none.

@@ -1,4 +1,4 @@
-#include "controls/test_input.h"
+#include "tests/controls/test_input.h"
 
 #include <QApplication>
 #include <QClipboard>
