@@ -5,6 +5,11 @@
 #include "controls/native.h"
 #include "controls/scaling.h"
 
+TForm::~TForm() {
+  // The controls go first, the last made first, while the window that holds them still exists.
+  while (!controls_.empty()) delete controls_.back();
+}
+
 void TForm::SetFont(const TFont& font) {
   TFont on_screen = font;
   on_screen.Height = FontHeightAtDensity(font.Height, ScreenPixelsPerInch(*this));

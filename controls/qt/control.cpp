@@ -16,8 +16,6 @@ TControl::~TControl() {
   if (parent_ != nullptr) std::erase(parent_->controls_, this);
 }
 
-TNativeControl& NativeOf(const TControl& control) { return *control.native_; }
-
 void TControl::SetBounds(int left, int top, int width, int height) {
   native_->Widget().setGeometry(left, top, width + native_->Overhang, height);
 }

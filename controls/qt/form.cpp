@@ -38,10 +38,6 @@ class FormWidget final : public QWidget {
 
 TForm::TForm() : TControl(nullptr, std::make_unique<TNativeControl>(new FormWidget)) {}
 
-TForm::~TForm() {
-  while (!controls_.empty()) delete controls_.back();
-}
-
 std::string TForm::Caption() const { return WidgetOf(*this).windowTitle().toStdString(); }
 
 void TForm::SetCaption(const std::string& caption) {

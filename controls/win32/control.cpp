@@ -24,8 +24,6 @@ TControl::~TControl() {
   std::erase(static_cast<FormNative&>(NativeOf(*parent_)).TabOrder, this);
 }
 
-TNativeControl& NativeOf(const TControl& control) { return *control.native_; }
-
 void TControl::SetBounds(int left, int top, int width, int height) {
   SetWindowPos(native_->Handle(), nullptr, left, top, width + native_->Overhang, height,
                SWP_NOZORDER | SWP_NOACTIVATE);

@@ -12,11 +12,6 @@ FormNative& FormOf(const TForm& form) { return static_cast<FormNative&>(NativeOf
 
 TForm::TForm() : TControl(nullptr, std::make_unique<FormNative>()) {}
 
-TForm::~TForm() {
-  // The controls go first, while their parent window still exists.
-  while (!controls_.empty()) delete controls_.back();
-}
-
 std::string TForm::Caption() const { return Narrow(WindowText(NativeOf(*this).Handle())); }
 
 void TForm::SetCaption(const std::string& caption) {
