@@ -44,16 +44,14 @@ case "$target" in
     . scripts/wine-prefix.sh
     prepare_wine_prefix
     WINEPREFIX=$PWD/$build/wine-without-tahoma prepare_wine_prefix without-tahoma
-    . scripts/private-xvfb.sh
-    work=$(mktemp -d)
-    xvfb_pid=
     end_wine() {
       local prefix
       for prefix in "$WINEPREFIX" "$WINEPREFIX-without-tahoma"; do
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
       done
     }
-    trap 'kill $xvfb_pid 2>/dev/null || true; end_wine; rm -rf "$work"' EXIT
+    . scripts/private-xvfb.sh
+    run_at_exit end_wine
     start_private_xvfb
     ;;
 esac

@@ -24,19 +24,6 @@ for program in "$project1" "$minimal"; do
   [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  local status=$?
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-
 . "$root/scripts/private-xvfb.sh"
 start_private_xvfb
 # Nothing from the caller's session may change how either program starts.

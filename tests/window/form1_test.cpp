@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "controls/application.h"
-#include "tests/controls/test_input.h"
 #include "rtl/conversions.h"
 #include "rtl/errors.h"
+#include "tests/controls/test_input.h"
 #include "window/unit1.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "controls/application.h"
-#include "tests/controls/test_input.h"
 #include "controls/win32/text.h"
+#include "tests/controls/test_input.h"
 #include "tests/controls/win32/system_input.h"
 #include "window/unit1.h"
 

@@ -41,7 +41,7 @@ TEST_F(Form1LooksTest, WindowAndControlsHaveTheirPlaces) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.control->Left(), c.left) << c.name;
-    EXPECT_EQ(TopOf(*c.control), c.top) << c.name;
+    EXPECT_EQ(c.control->Top(), c.top) << c.name;
   }
   // The fields' height follows the face standing in for their font.
   for (const TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) EXPECT_EQ(edit->Width(), 121);

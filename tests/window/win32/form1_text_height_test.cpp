@@ -1,22 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "controls/test_input.h"
-#include "tests/controls/win32/system_input.h"
+#include "controls/native.h"
+#include "tests/controls/test_input.h"
 #include "window/unit1.h"
 
 namespace {
-
-// The window font's text height: the line height of "0" in it.
-int TextHeight(const TForm& form) {
-  HDC screen = GetDC(nullptr);
-  HGDIOBJ previous =
-      SelectObject(screen, reinterpret_cast<HFONT>(SendMessageW(HandleOf(form), WM_GETFONT, 0, 0)));
-  SIZE size{};
-  GetTextExtentPoint32W(screen, L"0", 1, &size);
-  SelectObject(screen, previous);
-  ReleaseDC(nullptr, screen);
-  return size.cy;
-}
 
 // Run in a Wine prefix without Tahoma: the face the system picks instead measures 12, not the
 // layout's 13, and the window scales once by 12/13, edges rounded to nearest.
@@ -42,13 +30,30 @@ TEST(Form1TextHeight, OtherTextHeightScalesTheWindow) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.control->Left(), c.left) << c.name;
-    EXPECT_EQ(TopOf(*c.control), c.top) << c.name;
+    EXPECT_EQ(c.control->Top(), c.top) << c.name;
   }
   // Widths follow from the scaled edges: 56..177 becomes 52..163, 288..409 266..378.
   EXPECT_EQ(form.Edit1->Width(), 111);
   EXPECT_EQ(form.Edit2->Width(), 112);
   EXPECT_EQ(form.Button1->Width(), 223);
   EXPECT_EQ(form.Button1->Height(), 47);
+}
+
+// The fonts scale by their size in points: 21 px is 16 pt, 15 pt at 12/13, drawn 20 px high;
+// 27 px is 20 pt, then 18 pt, 24 px. Scaling the pixels would give 19 and 25.
+TEST(Form1TextHeight, FontsScaleByTheirSizeInPoints) {
+  TForm1 form;
+  ASSERT_EQ(TextHeight(form), 12) << "this test runs where \"Tahoma\" measures 12";
+  struct Case {
+    const TControl* control;
+    const char* name;
+    int height;
+  };
+  const Case cases[] = {
+      {form.Label3, "Label3", 20},   {form.Edit1, "Edit1", 20},     {form.Label7, "Label7", 21},
+      {form.Button1, "Button1", 20}, {form.Label10, "Label10", 16}, {form.Label1, "Label1", 24},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FontHeight(*c.control), c.height) << c.name;
 }
 
 }  // namespace
