@@ -26,8 +26,8 @@ ExtendedBits ExtendedFrom(const std::uint8_t* bytes) {
   ExtendedBits bits;
   std::memcpy(&bits.Significand, bytes, sizeof bits.Significand);
   std::memcpy(&bits.SignExponent, bytes + sizeof bits.Significand, sizeof bits.SignExponent);
-  bits.Significand = BiasedExponent(bits) != 0 ? bits.Significand | ExtendedIntegerBit
-                                               : bits.Significand & ~ExtendedIntegerBit;
+  bits.Significand = bits.BiasedExponent() != 0 ? bits.Significand | ExtendedIntegerBit
+                                                : bits.Significand & ~ExtendedIntegerBit;
   return bits;
 }
 

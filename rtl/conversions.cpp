@@ -90,9 +90,9 @@ Extended StrToFloat(std::string_view text, const FormatSettings& settings) {
 
 std::string FloatToStr(Extended value, const FormatSettings& settings) {
   const ExtendedBits bits = value.Bits();
-  if (IsUnsupported(bits)) throw EInvalidOp();
-  if (IsNaN(bits)) return "NAN";
-  if (IsInfinity(bits)) return IsNegative(bits) ? "-INF" : "INF";
+  if (bits.IsUnsupported()) throw EInvalidOp();
+  if (bits.IsNaN()) return "NAN";
+  if (bits.IsInfinity()) return bits.IsNegative() ? "-INF" : "INF";
   if (bits.Significand == 0) return "0";
 
   const DecimalDigits decimal = ExtendedToDecimal(bits, SignificantDigits);
@@ -100,7 +100,7 @@ std::string FloatToStr(Extended value, const FormatSettings& settings) {
   const int exponent = decimal.Exponent;
   digits.erase(digits.find_last_not_of('0') + 1);
 
-  std::string result = IsNegative(bits) ? "-" : "";
+  std::string result = bits.IsNegative() ? "-" : "";
   if (exponent >= SignificantDigits || exponent < LeastPositionalExponent) {
     result += digits[0];
     if (digits.size() > 1) {

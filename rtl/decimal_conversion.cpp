@@ -79,7 +79,7 @@ std::optional<ExtendedBits> DecimalToExtended(bool negative, std::string_view di
 
 DecimalDigits ExtendedToDecimal(ExtendedBits value, int count) {
   const int binary_exponent =
-      std::max(BiasedExponent(value), 1) - ExtendedFormat.Bias - (ExtendedFormat.Digits - 1);
+      std::max(value.BiasedExponent(), 1) - ExtendedFormat.Bias - (ExtendedFormat.Digits - 1);
   const int top = binary_exponent + std::bit_width(value.Significand) - 1;
   // The first digit's power of ten, perhaps one too small or too large; corrected below.
   auto exponent = static_cast<int>(FloorShift(top * Log10Of2Scaled));

@@ -4,7 +4,7 @@
 
 double StoreAsDouble(Extended value) {
   const double stored = value.ToDouble();
-  if (std::isinf(stored) && !IsInfinity(value.Bits())) {
+  if (std::isinf(stored) && !value.Bits().IsInfinity()) {
     Extended::ClearFaults();
     RaiseFloatFaults({.Overflow = true});
   }

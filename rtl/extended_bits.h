@@ -5,13 +5,6 @@
 #include <cstring>
 #include <limits>
 
-// An 80-bit extended value spelled out: sign and 15-bit biased exponent, then the 64-bit
-// significand with its explicit integer bit.
-struct ExtendedBits {
-  std::uint16_t SignExponent;
-  std::uint64_t Significand;
-};
-
 inline constexpr std::uint16_t ExtendedSignBit = 0x8000;
 // The biased exponent of infinities and NaNs.
 inline constexpr int ExtendedMaxField = 0x7FFF;
@@ -19,23 +12,30 @@ inline constexpr std::uint64_t ExtendedIntegerBit = std::uint64_t{1} << 63;
 // Set in quiet NaNs, clear in signalling ones.
 inline constexpr std::uint64_t ExtendedQuietBit = std::uint64_t{1} << 62;
 
-inline constexpr bool IsNegative(ExtendedBits x) { return (x.SignExponent & ExtendedSignBit) != 0; }
-inline constexpr int BiasedExponent(ExtendedBits x) { return x.SignExponent & ExtendedMaxField; }
-inline constexpr bool IsNaN(ExtendedBits x) {
-  return BiasedExponent(x) == ExtendedMaxField && (x.Significand << 1) != 0;
-}
-inline constexpr bool IsInfinity(ExtendedBits x) {
-  return BiasedExponent(x) == ExtendedMaxField && (x.Significand << 1) == 0;
-}
-// An encoding the processor refuses as an operand: a non-zero exponent with the integer bit
-// clear (an unnormal, a pseudo-infinity or a pseudo-NaN). No arithmetic makes one; the processor
-// answers every operation on one, comparisons included, with an invalid operation. With a zero
-// exponent the integer bit may be set (a pseudo-denormal): that is read as a number.
-inline constexpr bool IsUnsupported(ExtendedBits x) {
-  return BiasedExponent(x) != 0 && (x.Significand & ExtendedIntegerBit) == 0;
-}
-// What compares unordered with everything: a NaN or a refused encoding.
-inline constexpr bool IsUnordered(ExtendedBits x) { return IsNaN(x) || IsUnsupported(x); }
+// An 80-bit extended value spelled out: sign and 15-bit biased exponent, then the 64-bit
+// significand with its explicit integer bit.
+struct ExtendedBits {
+  std::uint16_t SignExponent;
+  std::uint64_t Significand;
+
+  constexpr bool IsNegative() const { return (SignExponent & ExtendedSignBit) != 0; }
+  constexpr int BiasedExponent() const { return SignExponent & ExtendedMaxField; }
+  constexpr bool IsNaN() const {
+    return BiasedExponent() == ExtendedMaxField && (Significand << 1) != 0;
+  }
+  constexpr bool IsInfinity() const {
+    return BiasedExponent() == ExtendedMaxField && (Significand << 1) == 0;
+  }
+  // An encoding the processor refuses as an operand: a non-zero exponent with the integer bit
+  // clear (an unnormal, a pseudo-infinity or a pseudo-NaN). No arithmetic makes one; the
+  // processor answers every operation on one, comparisons included, with an invalid operation.
+  // With a zero exponent the integer bit may be set (a pseudo-denormal): that is read as a number.
+  constexpr bool IsUnsupported() const {
+    return BiasedExponent() != 0 && (Significand & ExtendedIntegerBit) == 0;
+  }
+  // What compares unordered with everything: a NaN or a refused encoding.
+  constexpr bool IsUnordered() const { return IsNaN() || IsUnsupported(); }
+};
 
 // True where long double is the x87 80-bit format (x86 with GCC, Clang or MinGW): a 64-bit
 // significand and a 15-bit exponent.

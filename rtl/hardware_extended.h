@@ -27,7 +27,7 @@ class HardwareExtended {
 
   // From the bits: the processor's own test would record an invalid operation for a refused
   // encoding or a signalling NaN.
-  bool IsNaN() const { return IsUnordered(Bits()); }
+  bool IsNaN() const { return Bits().IsUnordered(); }
   double ToDouble() const { return static_cast<double>(value_); }
   ExtendedBits Bits() const { return BitsOfLongDouble(value_); }
 

@@ -30,12 +30,13 @@ struct Unpacked {
   std::uint64_t Significand;
 };
 
-bool IsSignalling(ExtendedBits x) { return IsNaN(x) && (x.Significand & ExtendedQuietBit) == 0; }
-bool IsZero(ExtendedBits x) { return BiasedExponent(x) == 0 && x.Significand == 0; }
+bool IsSignalling(ExtendedBits x) { return x.IsNaN() && (x.Significand & ExtendedQuietBit) == 0; }
+bool IsZero(ExtendedBits x) { return x.BiasedExponent() == 0 && x.Significand == 0; }
 
 Unpacked Unpack(ExtendedBits x) {
   // Denormals share the smallest normal exponent; only their integer bit is clear.
-  return {IsNegative(x), std::max(BiasedExponent(x), 1) - ExtendedFormat.Bias - 63, x.Significand};
+  return {x.IsNegative(), std::max(x.BiasedExponent(), 1) - ExtendedFormat.Bias - 63,
+          x.Significand};
 }
 
 SoftwareExtended Make(bool sign, int field, std::uint64_t significand) {
@@ -56,10 +57,10 @@ SoftwareExtended Invalid() {
 // the processor refuses gives the real indefinite, even beside a NaN; otherwise the first NaN
 // operand, made quiet, where a signalling one is an invalid operation.
 std::optional<SoftwareExtended> NotANumber(ExtendedBits a, ExtendedBits b) {
-  if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
-  if (!IsNaN(a) && !IsNaN(b)) return std::nullopt;
+  if (a.IsUnsupported() || b.IsUnsupported()) return Invalid();
+  if (!a.IsNaN() && !b.IsNaN()) return std::nullopt;
   if (IsSignalling(a) || IsSignalling(b)) faults.InvalidOp = true;
-  const ExtendedBits nan = IsNaN(a) ? a : b;
+  const ExtendedBits nan = a.IsNaN() ? a : b;
   return SoftwareExtended(ExtendedBits{nan.SignExponent, nan.Significand | ExtendedQuietBit});
 }
 
@@ -71,10 +72,10 @@ SoftwareExtended RoundToExtended(bool sign, int exponent, UInt128 magnitude) {
 
 SoftwareExtended Add(ExtendedBits a, ExtendedBits b, bool negate_b) {
   if (const auto nan = NotANumber(a, b)) return *nan;
-  const bool sign_b = IsNegative(b) != negate_b;
-  if (IsInfinity(a) || IsInfinity(b)) {
-    if (IsInfinity(a) && IsInfinity(b) && IsNegative(a) != sign_b) return Invalid();
-    return IsInfinity(a) ? SoftwareExtended(a) : Infinity(sign_b);
+  const bool sign_b = b.IsNegative() != negate_b;
+  if (a.IsInfinity() || b.IsInfinity()) {
+    if (a.IsInfinity() && b.IsInfinity() && a.IsNegative() != sign_b) return Invalid();
+    return a.IsInfinity() ? SoftwareExtended(a) : Infinity(sign_b);
   }
   Unpacked x = Unpack(a);
   Unpacked y = Unpack(b);
@@ -98,17 +99,17 @@ SoftwareExtended Add(ExtendedBits a, ExtendedBits b, bool negate_b) {
 // Unordered when either side is NaN or refused, the refused one an invalid operation; the two
 // zeros are equal.
 std::partial_ordering Compare(ExtendedBits x, ExtendedBits y) {
-  if (IsUnsupported(x) || IsUnsupported(y)) faults.InvalidOp = true;
-  if (IsUnordered(x) || IsUnordered(y)) return std::partial_ordering::unordered;
+  if (x.IsUnsupported() || y.IsUnsupported()) faults.InvalidOp = true;
+  if (x.IsUnordered() || y.IsUnordered()) return std::partial_ordering::unordered;
   if (IsZero(x) && IsZero(y)) return std::partial_ordering::equivalent;
-  if (IsNegative(x) != IsNegative(y)) {
-    return IsNegative(x) ? std::partial_ordering::less : std::partial_ordering::greater;
+  if (x.IsNegative() != y.IsNegative()) {
+    return x.IsNegative() ? std::partial_ordering::less : std::partial_ordering::greater;
   }
   // Magnitudes order as (exponent, significand), denormals counted at the smallest exponent.
   const auto magnitude = [](ExtendedBits z) {
-    return UInt128(std::max(BiasedExponent(z), 1)) << 64 | z.Significand;
+    return UInt128(std::max(z.BiasedExponent(), 1)) << 64 | z.Significand;
   };
-  return IsNegative(x) ? magnitude(y) <=> magnitude(x) : magnitude(x) <=> magnitude(y);
+  return x.IsNegative() ? magnitude(y) <=> magnitude(x) : magnitude(x) <=> magnitude(y);
 }
 
 SoftwareExtended FromDouble(double value) {
@@ -151,8 +152,8 @@ SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
   const ExtendedBits x = a.Bits();
   const ExtendedBits y = b.Bits();
   if (const auto nan = NotANumber(x, y)) return *nan;
-  const bool sign = IsNegative(x) != IsNegative(y);
-  if (IsInfinity(x) || IsInfinity(y)) {
+  const bool sign = x.IsNegative() != y.IsNegative();
+  if (x.IsInfinity() || y.IsInfinity()) {
     return IsZero(x) || IsZero(y) ? Invalid() : Infinity(sign);
   }
   const Unpacked u = Unpack(x);
@@ -164,14 +165,14 @@ SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
   const ExtendedBits x = a.Bits();
   const ExtendedBits y = b.Bits();
   if (const auto nan = NotANumber(x, y)) return *nan;
-  const bool sign = IsNegative(x) != IsNegative(y);
-  if (IsInfinity(x)) return IsInfinity(y) ? Invalid() : Infinity(sign);
+  const bool sign = x.IsNegative() != y.IsNegative();
+  if (x.IsInfinity()) return y.IsInfinity() ? Invalid() : Infinity(sign);
   if (IsZero(y)) {
     if (IsZero(x)) return Invalid();
     faults.ZeroDivide = true;
     return Infinity(sign);
   }
-  if (IsZero(x) || IsInfinity(y)) return Zero(sign);
+  if (IsZero(x) || y.IsInfinity()) return Zero(sign);
   Unpacked u = Unpack(x);
   Unpacked v = Unpack(y);
   // With both top bits set, the 128/64 division below gives 64 or 65 quotient bits.
@@ -194,22 +195,22 @@ bool operator>=(SoftwareExtended a, SoftwareExtended b) { return Compare(a.Bits(
 
 bool operator<(SoftwareExtended a, SoftwareExtended b) { return Compare(a.Bits(), b.Bits()) < 0; }
 
-bool SoftwareExtended::IsNaN() const { return IsUnordered(Bits()); }
+bool SoftwareExtended::IsNaN() const { return Bits().IsUnordered(); }
 
 double SoftwareExtended::ToDouble() const {
   const ExtendedBits x = Bits();
-  if (IsUnsupported(x)) {
+  if (x.IsUnsupported()) {
     faults.InvalidOp = true;
     // The double's indefinite: a negative quiet NaN.
     return BitCast<double>(std::uint64_t{0xFFF8} << 48);
   }
-  const std::uint64_t sign = IsNegative(x) ? std::uint64_t{1} << 63 : 0;
-  if (::IsNaN(x)) {
+  const std::uint64_t sign = x.IsNegative() ? std::uint64_t{1} << 63 : 0;
+  if (x.IsNaN()) {
     if (IsSignalling(x)) faults.InvalidOp = true;
     // The payload's top bits, made quiet.
     return BitCast<double>(sign | std::uint64_t{0xFFF} << 51 | (x.Significand << 2) >> 13);
   }
-  if (IsInfinity(x)) return BitCast<double>(sign | std::uint64_t{0x7FF} << 52);
+  if (x.IsInfinity()) return BitCast<double>(sign | std::uint64_t{0x7FF} << 52);
   const Unpacked u = Unpack(x);
   const Rounded r = RoundToFormat(u.Sign, u.Exponent, u.Significand, DoubleFormat);
   if (r.Overflow) faults.Overflow = true;

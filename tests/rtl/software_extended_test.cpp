@@ -67,7 +67,7 @@ std::string Show(FloatFaults f) {
 }
 
 // NaNs are alike whatever their payload.
-std::string ShowValue(ExtendedBits x) { return IsNaN(x) ? "NaN" : Show(x); }
+std::string ShowValue(ExtendedBits x) { return x.IsNaN() ? "NaN" : Show(x); }
 
 std::string ShowValue(double x) {
   if (std::isnan(x)) return "NaN";
@@ -545,7 +545,7 @@ class MpfrModel {
 
   static void Set(mpfr_t to, ExtendedBits from) {
     const int field = from.SignExponent & 0x7FFF;
-    if (IsNaN(from)) {
+    if (from.IsNaN()) {
       mpfr_set_nan(to);
     } else if (field == 0x7FFF) {
       mpfr_set_inf(to, 1);
@@ -584,7 +584,7 @@ TEST(SoftwareExtendedTest, MatchesMpfr) {
   for (int i = 0; i < 50000; ++i) {
     a = operands.NextExtended(a);
     const ExtendedBits b = operands.NextExtended(a);
-    if (IsNaN(a) || IsNaN(b)) continue;
+    if (a.IsNaN() || b.IsNaN()) continue;
     for (const Named& named : Operations) {
       SCOPED_TRACE(Show(a) + " " + named.symbol + " " + Show(b));
       const Outcome<ExtendedBits> expected = model.Compute(a, named.symbol, b);
