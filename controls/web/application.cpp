@@ -86,11 +86,3 @@ void TApplication::ShowException(const std::exception& error) {
   native_->text.set("textContent", ErrorReportDisplayText(error));
   native_->box.Element().call<void>("showModal");
 }
-
-std::string ApplicationTitle(const std::string& file_name) {
-  std::string stem = file_name.substr(0, file_name.find('.'));
-  for (std::size_t i = 1; i < stem.size(); ++i) {
-    stem[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(stem[i])));
-  }
-  return stem;
-}

@@ -41,8 +41,6 @@ TControl::~TControl() {
   if (parent_ != nullptr) std::erase(parent_->controls_, this);
 }
 
-TNativeControl& NativeOf(const TControl& control) { return *control.native_; }
-
 void TControl::SetBounds(int left, int top, int width, int height) {
   SetPosition(left, top);
   val style = native_->Element()["style"];
@@ -57,6 +55,7 @@ void TControl::SetPosition(int left, int top) {
 }
 
 int TControl::Left() const { return Measured(*native_, "offsetLeft"); }
+int TControl::Top() const { return Measured(*native_, "offsetTop"); }
 int TControl::Width() const { return Measured(*native_, "offsetWidth"); }
 int TControl::Height() const { return Measured(*native_, "offsetHeight"); }
 

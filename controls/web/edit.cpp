@@ -11,9 +11,6 @@ using emscripten::val;
 
 namespace {
 
-constexpr int BorderWidth = 2;
-constexpr int BevelWidth = 2;
-
 // A key that types a character: the key's name is one character (named keys are longer ASCII
 // words), and no command modifier is held.
 bool TypesCharacter(const val& event) {
@@ -65,17 +62,11 @@ void TEdit::SetAlignment(TAlignment alignment) {
 void TEdit::SetMaxLength(int length) { ElementOf(*this).set("maxLength", length); }
 
 void TEdit::SetTileBevel(bool tile_bevel) {
+  tile_bevel_ = tile_bevel;
   // The style sheet draws the bevel in the padding.
   const val input = ElementOf(*this);
   input["classList"].call<void>("toggle", std::string("tile-bevel"), tile_bevel);
   input["style"].set("padding", std::to_string(tile_bevel ? BevelWidth : 0) + "px");
-}
-
-int TEdit::AutoHeight() const {
-  const val input = ElementOf(*this);
-  const bool tile_bevel = input["classList"].call<bool>("contains", std::string("tile-bevel"));
-  const int frame = BorderWidth + (tile_bevel ? BevelWidth : 0);
-  return TextHeight(input) + 2 * frame;
 }
 
 void TEdit::SetNumbersOnly(bool numbers_only) {

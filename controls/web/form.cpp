@@ -73,10 +73,6 @@ TForm::TForm() : TControl(nullptr, std::make_unique<TNativeControl>("div")) {
   native.Listen(window, "languagechange", [](val) { RefreshUserFormatSettings(); });
 }
 
-TForm::~TForm() {
-  while (!controls_.empty()) delete controls_.back();
-}
-
 std::string TForm::Caption() const { return CaptionOf(*this)["textContent"].as<std::string>(); }
 
 void TForm::SetCaption(const std::string& caption) {
@@ -98,16 +94,9 @@ void TForm::SetColor(const TColor& color) {
   NativeOf(*this).Client()["style"].set("backgroundColor", CssColor(color));
 }
 
-// CSS pixels are already the designed 96 per inch.
-void TForm::SetFont(const TFont& font) { ApplyFont(NativeOf(*this).Client(), font); }
-
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
   NativeOf(*this).keyboard_order.assign(order.begin(), order.end());
 }
-
-// A layout in CSS pixels has the density it was made for on every screen; the page scales the
-// whole window to fit a narrow screen.
-void TForm::ScaleForScreen(int /*designed_text_height*/) {}
 
 void TForm::Show() {
   val frame = ElementOf(*this);
