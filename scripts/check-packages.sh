@@ -23,16 +23,10 @@ version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 name=battlestats
 caption='Розрахунок статистики (Расчет статистики)'
 deb=$top/dist/${name}_${version}_amd64.deb
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  local status=$?
-  [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true
-  kill $xvfb_pid 2>/dev/null || true
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
+# $work, and the clean-up at exit of what the check starts (the X server, Wine's server).
+. scripts/private-xvfb.sh
+end_wine() { [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true; }
+run_at_exit end_wine
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -62,7 +56,6 @@ echo "== the Windows installers under Wine"
 export WINEPREFIX=$work/wine
 . scripts/wine-prefix.sh
 prepare_wine_prefix
-. scripts/private-xvfb.sh
 start_private_xvfb
 x86_64-w64-mingw32-g++-posix -std=c++20 -municode -static -O2 tests/packages/read_window.cpp \
   -o "$work/read_window.exe"
