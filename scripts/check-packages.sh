@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks what scripts/package.sh wrote into dist/, as Debian's tools and as a user would:
-# - the Debian package: lintian with no error and no warning, appstreamcli validate --no-net,
+# - the Debian packages: lintian with no error and no warning, appstreamcli validate --no-net,
 #   desktop-file-validate;
 # - installed on this machine with apt-get, its command under a private X server shows the window,
 #   and 1000, 48 and 50 typed give 134 (read through the accessibility tree); apt-get purge
 #   leaves no file of it;
+# - the arm64 package's program, unpacked into a scratch root, under qemu-aarch64 with the
+#   multiarch archive's arm64 libraries: the same window and keys give 134;
 # - each MSI under Wine: msiexec installs it with its Start-menu shortcut, the shortcut starts the
 #   window, where the same keys give 134 (read by another Windows program, as the system exposes
 #   the controls), and msiexec /x leaves no file of it. Debian's Wine here runs 64-bit programs
@@ -14,7 +16,7 @@
 set -euo pipefail
 top=$(readlink -f "$(dirname "$(readlink -f "$0")")/..")
 cd "$top"
-scripts/install-deps.sh program tests package cross-windows
+scripts/install-deps.sh program tests package package-arm64 cross-windows
 export DEBIAN_FRONTEND=noninteractive
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -23,6 +25,7 @@ version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 name=battlestats
 caption='Розрахунок статистики (Расчет статистики)'
 deb=$top/dist/${name}_${version}_amd64.deb
+deb_arm64=$top/dist/${name}_${version}_arm64.deb
 # $work, and the clean-up at exit of what the check starts (the X server, Wine's server).
 . scripts/private-xvfb.sh
 end_wine() { [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true; }
@@ -32,8 +35,8 @@ fail() {
   exit 1
 }
 
-echo "== the Debian package's metadata"
-lintian --fail-on error,warning "$deb"
+echo "== the Debian packages' metadata"
+lintian --fail-on error,warning "$deb" "$deb_arm64"
 dpkg-deb -x "$deb" "$work/root"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml
 desktop-file-validate "$work/root/usr/share/applications/"*.desktop
@@ -51,6 +54,16 @@ while read -r path; do
   [ -d "$path" ] && dpkg -S "$path" >/dev/null 2>&1 && continue
   fail "left behind after purge: $path"
 done <"$work/files"
+
+echo "== the arm64 package's program under qemu-aarch64"
+dpkg-deb -x "$deb_arm64" "$work/root-arm64"
+# The check starts the program by its name; qemu runs it with the loader and libraries of the
+# multiarch archive (no -L).
+mkdir "$work/bin-arm64"
+printf '#!/bin/bash\nexec qemu-aarch64 %q "$@"\n' "$work/root-arm64/usr/bin/$name" \
+  >"$work/bin-arm64/$name"
+chmod +x "$work/bin-arm64/$name"
+tests/window/qt/atspi_check.sh "$work/bin-arm64/$name" || fail "the arm64 program (status $?)"
 
 echo "== the Windows installers under Wine"
 export WINEPREFIX=$work/wine

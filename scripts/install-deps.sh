@@ -21,6 +21,19 @@ for purpose in "${purposes[@]}"; do
   done
 done
 if [ ${#missing[@]} -gt 0 ]; then
+  # Packages of another processor (name:arch) come from the multiarch archive, each at the
+  # version of the host's own copy where there is one: both copies must match.
+  host=$(dpkg --print-architecture)
+  for i in "${!missing[@]}"; do
+    package=${missing[$i]}
+    [[ "$package" == *:* ]] || continue
+    arch=${package#*:}
+    dpkg --print-foreign-architectures | grep -qx "$arch" ||
+      "${sudo[@]}" dpkg --add-architecture "$arch"
+    dpkg-query -W -f='${Status}' "${package%%:*}:$host" 2>/dev/null | grep -q 'ok installed' ||
+      continue
+    missing[$i]=$package=$(dpkg-query -W -f='${Version}' "${package%%:*}:$host")
+  done
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything a user downloads into dist/: the Debian package for amd64, Project1.exe for
-# 64-bit and 32-bit Windows as a zip with its read-me and as an MSI installer, and SHA256SUMS.
+# Builds everything a user downloads into dist/: the Debian packages for amd64 and arm64,
+# Project1.exe for 64-bit and 32-bit Windows as a zip with its read-me and as an MSI installer, and
+# SHA256SUMS.
 # Installs what it needs first. The same commit gives the same bytes in any folder: times come
 # from the commit (SOURCE_DATE_EPOCH), the build folder is mapped out of the binaries, archive
 # members are sorted and the installers' identifiers are fixed.
@@ -9,7 +10,7 @@ set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/..
 top=$(readlink -f "$top")
 cd "$top"
-scripts/install-deps.sh program package
+scripts/install-deps.sh program package package-arm64
 
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export TZ=UTC LC_ALL=C.UTF-8
@@ -25,24 +26,30 @@ rm -rf "$dist"
 mkdir -p "$dist"
 # Every build starts afresh: generated sources carry the commit's time (Qt's resource compiler
 # writes it into the program), and an older build's would stay.
-rm -rf build-package-amd64 build-package-windows-*
+rm -rf build-package-amd64 build-package-arm64 build-package-windows-*
 
 # The folders the compilers see are named in no output.
 prefix_map="-ffile-prefix-map=$top=."
 
-# The Debian package: Debian's hardening flags, without debug information (the executable is
-# stripped anyway).
-build=build-package-amd64
+# The Debian packages: Debian's hardening flags, without debug information (the executables are
+# stripped anyway); arm64 cross-built against the multiarch archive's arm64 libraries, so that
+# dpkg-shlibdeps reads its dependencies from them.
 cxxflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags \
   --get CXXFLAGS)
 cppflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)
 ldflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_FLAGS="$cppflags $cxxflags $prefix_map" \
-  -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
-cmake --build "$build" -j"$(nproc)"
-(cd "$build" && cpack -G DEB)
-cp "$build/${name}_${version}_amd64.deb" "$dist/"
+for arch in amd64 arm64; do
+  build=build-package-$arch
+  toolchain=()
+  [ "$arch" = amd64 ] ||
+    toolchain=(--toolchain "$top/cmake/toolchains/aarch64-linux-gnu-multiarch.cmake")
+  cmake -S . -B "$build" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_FLAGS="$cppflags $cxxflags $prefix_map" \
+    -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
+  cmake --build "$build" -j"$(nproc)"
+  (cd "$build" && cpack -G DEB)
+  cp "$build/${name}_${version}_$arch.deb" "$dist/"
+done
 
 # Windows: the program with its read-me, zipped and as an installer.
 for arch in x86_64 i686; do
