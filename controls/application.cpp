@@ -69,6 +69,13 @@ bool MayReorder(std::string_view text) {
 
 }  // namespace
 
+// The windows go first, while the backend they are drawn with is still there.
+TApplication::~TApplication() {
+  forms_.clear();
+  native_.reset();
+  Application = nullptr;
+}
+
 // Nothing is registered to run at this point; the call is the program's first step all the same.
 void TApplication::Initialize() {}
 

@@ -59,12 +59,16 @@ class TApplication : public TObject {
   std::function<void(TObject* Sender, const std::exception& E)> OnException;
 
  private:
-  // The backend's event loop and what it needs.
+  // The backend's event loop and what it needs, made by the backend's constructor and deleted by
+  // its NativeDeleter, where the type is whole.
   class Native;
+  struct NativeDeleter {
+    void operator()(Native* native) const;
+  };
 
   void AddForm(std::unique_ptr<TForm> form);
 
-  std::unique_ptr<Native> native_;
+  std::unique_ptr<Native, NativeDeleter> native_;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::string title_;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 // The root of everything that can raise an event; handlers receive the sender as one.
 class TObject {
@@ -25,6 +26,17 @@ enum class TCursor { crArrow, crNoDrop, crIBeam };
 class TForm;
 // What draws a control on the screen; each backend defines it (a Qt widget, a Win32 window).
 class TNativeControl;
+// Deletes a native where the backend defines it.
+struct TNativeDeleter {
+  void operator()(TNativeControl* native) const;
+};
+// A control's native, owned by the control it is given to.
+using TNativeOwner = std::unique_ptr<TNativeControl, TNativeDeleter>;
+// Makes a native of the backend's type `Native` for a control to own.
+template <class Native, class... Arguments>
+TNativeOwner MakeNative(Arguments&&... arguments) {
+  return TNativeOwner(new Native(std::forward<Arguments>(arguments)...));
+}
 
 // What every control offers, whatever draws it. Texts are UTF-8. Coordinates are pixels in the
 // parent window's client area.
@@ -64,7 +76,7 @@ class TControl : public TObject {
 
  protected:
   // A control with a parent window is owned by it and destroyed with it; create it with new.
-  TControl(TForm* parent, std::unique_ptr<TNativeControl> native);
+  TControl(TForm* parent, TNativeOwner native);
 
   // Calls the handler, if any, under the application's guard: an error it raises is reported
   // there and goes no further.
@@ -72,5 +84,5 @@ class TControl : public TObject {
 
  private:
   TForm* parent_;
-  std::unique_ptr<TNativeControl> native_;
+  TNativeOwner native_;
 };

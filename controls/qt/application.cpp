@@ -50,7 +50,7 @@ TApplication::TApplication(int& /*argc*/, char** argv) {
   // Windows scale themselves by their text height (TForm::ScaleForScreen) and see the screen's
   // own density; Qt scaling them as well would scale them twice.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  native_ = std::make_unique<Native>(argv[0]);
+  native_.reset(new Native(argv[0]));
   InstallAccessibleWindows();
   title_ =
       ApplicationTitle(QFileInfo(QApplication::applicationFilePath()).fileName().toStdString());
@@ -58,11 +58,7 @@ TApplication::TApplication(int& /*argc*/, char** argv) {
   if (QFile::exists(MainIconResource)) QApplication::setWindowIcon(QIcon(MainIconResource));
 }
 
-TApplication::~TApplication() {
-  forms_.clear();
-  native_.reset();
-  Application = nullptr;
-}
+void TApplication::NativeDeleter::operator()(Native* native) const { delete native; }
 
 int TApplication::Run() {
   if (TForm* main = MainForm()) {

@@ -44,8 +44,9 @@ class ButtonWidget final : public QPushButton {
 
 }  // namespace
 
+// The control owns the native, and the native the widget it is given (native_control.h).
 TButton::TButton(TForm* parent)
-    : TControl(parent, std::make_unique<TNativeControl>(new ButtonWidget(&WidgetOf(*parent)))) {
+    : TControl(parent, MakeNative<TNativeControl>(new ButtonWidget(&WidgetOf(*parent)))) {
   auto& button = WidgetOf<QPushButton>(*this);
   QObject::connect(&button, &QPushButton::clicked, &button, [this] { Notify(OnClick); });
 }

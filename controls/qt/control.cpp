@@ -1,20 +1,18 @@
 #include "controls/control.h"
 
 #include <QWidget>
-#include <algorithm>
 
 #include "controls/form.h"
+#include "controls/native.h"
 #include "controls/qt/cursors.h"
 #include "controls/qt/native_control.h"
 
-TControl::TControl(TForm* parent, std::unique_ptr<TNativeControl> native)
-    : parent_(parent), native_(std::move(native)) {
-  if (parent_ != nullptr) parent_->controls_.push_back(this);
-}
+void TNativeDeleter::operator()(TNativeControl* native) const { delete native; }
 
-TControl::~TControl() {
-  if (parent_ != nullptr) std::erase(parent_->controls_, this);
-}
+// A widget made with its window's widget as parent is placed there already, and Qt's keyboard
+// order is the order the widgets were made in.
+void AttachNative(TControl& /*control*/, TForm* /*parent*/) {}
+void DetachNative(TControl& /*control*/, TForm& /*parent*/) {}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   native_->Widget().setGeometry(left, top, width + native_->Overhang, height);

@@ -62,8 +62,9 @@ class EditWidget final : public QLineEdit {
 
 }  // namespace
 
+// The control owns the native, and the native the widget it is given (native_control.h).
 TEdit::TEdit(TForm* parent)
-    : TControl(parent, std::make_unique<TNativeControl>(new EditWidget(&WidgetOf(*parent)))) {
+    : TControl(parent, MakeNative<TNativeControl>(new EditWidget(&WidgetOf(*parent)))) {
   auto& edit = WidgetOf<QLineEdit>(*this);
   QObject::connect(&edit, &QLineEdit::textChanged, &edit, [this] { Notify(OnChange); });
 }

@@ -36,7 +36,8 @@ class FormWidget final : public QWidget {
 
 }  // namespace
 
-TForm::TForm() : TControl(nullptr, std::make_unique<TNativeControl>(new FormWidget)) {}
+// The control owns the native, and the native the widget it is given (native_control.h).
+TForm::TForm() : TControl(nullptr, MakeNative<TNativeControl>(new FormWidget)) {}
 
 std::string TForm::Caption() const { return WidgetOf(*this).windowTitle().toStdString(); }
 

@@ -8,8 +8,9 @@
 #include "controls/qt/font.h"
 #include "controls/qt/native_control.h"
 
+// The control owns the native, and the native the widget it is given (native_control.h).
 TLabel::TLabel(TForm* parent)
-    : TControl(parent, std::make_unique<TNativeControl>(new QLabel(&WidgetOf(*parent)))) {
+    : TControl(parent, MakeNative<TNativeControl>(new QLabel(&WidgetOf(*parent)))) {
   // A caption is shown as written, markup included. Qt's label already takes no focus, wraps
   // nothing and has no margin or indent without a frame.
   WidgetOf<QLabel>(*this).setTextFormat(Qt::PlainText);

@@ -59,15 +59,11 @@ class TApplication::Native {
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
   Application = this;
-  native_ = std::make_unique<Native>();
+  native_.reset(new Native);
   title_ = ApplicationTitle(ProgramName);
 }
 
-TApplication::~TApplication() {
-  forms_.clear();
-  native_.reset();
-  Application = nullptr;
-}
+void TApplication::NativeDeleter::operator()(Native* native) const { delete native; }
 
 // The page's event loop runs the program from here on: main leaves without destroying what it
 // made, which the page's listeners go on using.

@@ -20,7 +20,7 @@ bool Plain(const val& event) {
 
 // Pressed only by keys meant for it: Space, as the page presses buttons, or a plain Enter; the
 // arrow keys move the focus along the keyboard order.
-TButton::TButton(TForm* parent) : TControl(parent, std::make_unique<TNativeControl>("button")) {
+TButton::TButton(TForm* parent) : TControl(parent, MakeNative<TNativeControl>("button")) {
   TNativeControl& native = NativeOf(*this);
   val button = native.Element();
   button.set("type", std::string("button"));

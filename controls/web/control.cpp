@@ -1,9 +1,9 @@
 #include "controls/control.h"
 
-#include <algorithm>
 #include <string>
 
 #include "controls/form.h"
+#include "controls/native.h"
 #include "controls/web/native_control.h"
 
 using emscripten::val;
@@ -30,16 +30,14 @@ const char* CssCursor(TCursor cursor) {
 
 }  // namespace
 
-TControl::TControl(TForm* parent, std::unique_ptr<TNativeControl> native)
-    : parent_(parent), native_(std::move(native)) {
-  if (parent_ == nullptr) return;
-  parent_->controls_.push_back(this);
-  NativeOf(*parent_).Client().call<void>("append", native_->Element());
+void TNativeDeleter::operator()(TNativeControl* native) const { delete native; }
+
+void AttachNative(TControl& control, TForm* parent) {
+  if (parent != nullptr) NativeOf(*parent).Client().call<void>("append", ElementOf(control));
 }
 
-TControl::~TControl() {
-  if (parent_ != nullptr) std::erase(parent_->controls_, this);
-}
+// The element leaves the page with its native.
+void DetachNative(TControl& /*control*/, TForm& /*parent*/) {}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   SetPosition(left, top);

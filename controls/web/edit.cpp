@@ -27,7 +27,7 @@ bool IsDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' &
 
 }  // namespace
 
-TEdit::TEdit(TForm* parent) : TControl(parent, std::make_unique<TNativeControl>("input")) {
+TEdit::TEdit(TForm* parent) : TControl(parent, MakeNative<TNativeControl>("input")) {
   TNativeControl& native = NativeOf(*this);
   val input = native.Element();
   input.set("type", std::string("text"));

@@ -30,7 +30,7 @@ std::string Pixels(int value) { return std::to_string(value) + "px"; }
 // A frame with the caption bar over the client area. The frame itself takes the focus only from
 // the program, when its focused control is disabled; a click on anything but an enabled field or
 // button leaves the focus where it is.
-TForm::TForm() : TControl(nullptr, std::make_unique<TNativeControl>("div")) {
+TForm::TForm() : TControl(nullptr, MakeNative<TNativeControl>("div")) {
   TNativeControl& native = NativeOf(*this);
   val frame = native.Element();
   frame.set("className", std::string("form"));

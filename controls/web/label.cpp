@@ -16,7 +16,7 @@ int next_label = 1;
 
 // A span sized by its text on one line (the style sheet keeps its blanks and gives an empty one
 // the width of a blank). It is no <label>: a click on it must not move the focus.
-TLabel::TLabel(TForm* parent) : TControl(parent, std::make_unique<TNativeControl>("span")) {
+TLabel::TLabel(TForm* parent) : TControl(parent, MakeNative<TNativeControl>("span")) {
   val span = ElementOf(*this);
   span.set("className", std::string("label"));
   span.set("id", "label" + std::to_string(next_label++));

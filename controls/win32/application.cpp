@@ -63,15 +63,11 @@ class TApplication::Native {
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
   Application = this;
-  native_ = std::make_unique<Native>();
+  native_.reset(new Native);
   title_ = ApplicationTitle(ExecutableName());
 }
 
-TApplication::~TApplication() {
-  forms_.clear();
-  native_.reset();
-  Application = nullptr;
-}
+void TApplication::NativeDeleter::operator()(Native* native) const { delete native; }
 
 int TApplication::Run() {
   if (TForm* main = MainForm()) {

@@ -43,7 +43,7 @@ class ButtonNative final : public TNativeControl {
 }  // namespace
 
 TButton::TButton(TForm* parent)
-    : TControl(parent, std::make_unique<ButtonNative>(NativeOf(*parent).Handle())) {
+    : TControl(parent, MakeNative<ButtonNative>(NativeOf(*parent).Handle())) {
   NativeOf(*this).OnCommand = [this](WORD code) {
     if (code == BN_CLICKED) Notify(OnClick);
   };

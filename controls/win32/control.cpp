@@ -3,25 +3,23 @@
 #include <algorithm>
 
 #include "controls/form.h"
+#include "controls/native.h"
 #include "controls/win32/accessibility.h"
 #include "controls/win32/cursors.h"
 #include "controls/win32/focus.h"
 #include "controls/win32/form_native.h"
 #include "controls/win32/native_control.h"
 
-TControl::TControl(TForm* parent, std::unique_ptr<TNativeControl> native)
-    : parent_(parent), native_(std::move(native)) {
-  native_->Owner = this;
-  if (parent_ == nullptr) return;
-  parent_->controls_.push_back(this);
+void TNativeDeleter::operator()(TNativeControl* native) const { delete native; }
+
+void AttachNative(TControl& control, TForm* parent) {
+  NativeOf(control).Owner = &control;
   // The keyboard order, until the window is given one, is the order the controls were made in.
-  static_cast<FormNative&>(NativeOf(*parent_)).TabOrder.push_back(this);
+  if (parent != nullptr) static_cast<FormNative&>(NativeOf(*parent)).TabOrder.push_back(&control);
 }
 
-TControl::~TControl() {
-  if (parent_ == nullptr) return;
-  std::erase(parent_->controls_, this);
-  std::erase(static_cast<FormNative&>(NativeOf(*parent_)).TabOrder, this);
+void DetachNative(TControl& control, TForm& parent) {
+  std::erase(static_cast<FormNative&>(NativeOf(parent)).TabOrder, &control);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -103,8 +103,7 @@ LONG WithStyle(HWND window, LONG style, bool on) {
 
 }  // namespace
 
-TEdit::TEdit(TForm* parent)
-    : TControl(parent, std::make_unique<EditNative>(NativeOf(*parent).Handle())) {
+TEdit::TEdit(TForm* parent) : TControl(parent, MakeNative<EditNative>(NativeOf(*parent).Handle())) {
   NativeOf(*this).OnCommand = [this](WORD code) {
     if (code == EN_CHANGE) Notify(OnChange);
   };

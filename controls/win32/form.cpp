@@ -10,7 +10,7 @@ FormNative& FormOf(const TForm& form) { return static_cast<FormNative&>(NativeOf
 
 }  // namespace
 
-TForm::TForm() : TControl(nullptr, std::make_unique<FormNative>()) {}
+TForm::TForm() : TControl(nullptr, MakeNative<FormNative>()) {}
 
 std::string TForm::Caption() const { return Narrow(WindowText(NativeOf(*this).Handle())); }
 

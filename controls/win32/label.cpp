@@ -26,7 +26,7 @@ class LabelNative final : public TNativeControl {
 }  // namespace
 
 TLabel::TLabel(TForm* parent)
-    : TControl(parent, std::make_unique<LabelNative>(NativeOf(*parent).Handle())) {
+    : TControl(parent, MakeNative<LabelNative>(NativeOf(*parent).Handle())) {
   FitToCaption();
 }
 
