@@ -66,6 +66,35 @@ TEST_F(FocusTest, ComingBackWithNoFocusedControlEntersTheFirstWithItsTextSelecte
   EXPECT_EQ(edit->Text(), "5");
 }
 
+// A window that comes back holding the focus itself enters its first control; one that comes
+// back with a control focused keeps it there. So does a window shown before another took the
+// activation, when it gets it for the first time.
+TEST(Activation, WithNoFocusedControlFocusesTheFirst) {
+  TForm form;
+  // The window owns its controls and deletes them with itself.
+  auto* label = new TLabel(&form);
+  auto* edit = new TEdit(&form);
+  auto* button = new TButton(&form);
+  label->SetCaption("Caption");
+  label->SetPosition(10, 20);
+  edit->SetBounds(100, 40, 121, edit->AutoHeight());
+  button->SetBounds(100, 80, 121, 30);
+  form.SetClientSize(300, 200);
+  TForm other;
+  form.Show();
+  ASSERT_TRUE(ShowActive(other));
+  ASSERT_TRUE(ShowActive(form));
+  EXPECT_TRUE(edit->Focused());
+  button->SetFocus();
+  ASSERT_TRUE(ShowActive(other));
+  ASSERT_TRUE(ShowActive(form));
+  EXPECT_TRUE(button->Focused());
+  form.SetFocus();
+  ASSERT_TRUE(ShowActive(other));
+  ASSERT_TRUE(ShowActive(form));
+  EXPECT_TRUE(edit->Focused());
+}
+
 // Activation passes over a first control that cannot take the focus: when the window is first
 // shown, and when it comes back holding the focus itself.
 TEST(Activation, EntersTheFirstControlThatTakesTheFocus) {

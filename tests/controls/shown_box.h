@@ -1,7 +1,10 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
+
+#include "controls/form.h"
 
 // The standard error report as a user meets it: each backend's test reads its own box.
 struct ShownBox {
@@ -12,5 +15,12 @@ struct ShownBox {
   bool error_icon = false;
 };
 
-// Shows the report of `error` over an active window, reads the box and closes it with OK.
+// Runs `raise`, which brings the report up over the active window; reads the box and closes it
+// with Enter, as a user does.
+ShownBox ReadErrorBox(const std::function<void()>& raise);
+
+// Shows the report of `error` over an active window, reads the box and closes it with Enter.
 ShownBox ShowErrorReport(const std::exception& error);
+
+// Whether `form` is the active window, once the events that make it one have been handled.
+bool IsActive(TForm& form);

@@ -6,12 +6,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "controls/application.h"
+#include "controls/qt/native_control.h"
 
-// Qt needs no active window for the box: it is modal to the application.
-ShownBox ShowErrorReport(const std::exception& error) {
+ShownBox ReadErrorBox(const std::function<void()>& raise) {
   ShownBox shown;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -24,8 +25,15 @@ ShownBox ShowErrorReport(const std::exception& error) {
     ASSERT_NE(label, nullptr);
     shown.read_out =
         QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).toStdString();
-    box->accept();
+    QTest::keyClick(box, Qt::Key_Return);
   });
-  Application->ShowException(error);
+  raise();
   return shown;
 }
+
+// Qt needs no active window for the box: it is modal to the application.
+ShownBox ShowErrorReport(const std::exception& error) {
+  return ReadErrorBox([&] { Application->ShowException(error); });
+}
+
+bool IsActive(TForm& form) { return QTest::qWaitForWindowActive(&WidgetOf(form)); }

@@ -55,18 +55,4 @@ TEST_F(FormTest, NoDropPointerOverTheWindowLabelsAndDisabledControls) {
   EXPECT_EQ(PointerOver(*button), no_drop);
 }
 
-TEST_F(FormTest, ActivationWithNoFocusedControlFocusesTheFirst) {
-  TForm other;
-  ASSERT_TRUE(ShowActive(form));
-  EXPECT_TRUE(edit->Focused());
-  button->SetFocus();
-  ASSERT_TRUE(ShowActive(other));
-  ASSERT_TRUE(ShowActive(form));
-  EXPECT_TRUE(button->Focused());
-  form.SetFocus();
-  ASSERT_TRUE(ShowActive(other));
-  ASSERT_TRUE(ShowActive(form));
-  EXPECT_TRUE(edit->Focused());
-}
-
 }  // namespace

@@ -32,9 +32,7 @@ BOOL CALLBACK ReadBoxControl(HWND control, LPARAM contents_address) {
 }  // namespace
 
 // A screen reader reads the static control's text, and Ctrl+C copies it.
-ShownBox ShowErrorReport(const std::exception& error) {
-  TForm form;
-  EXPECT_TRUE(ShowActive(form));
+ShownBox ReadErrorBox(const std::function<void()>& raise) {
   std::wstring caption;
   BoxContents contents;
   PostAction([&] {
@@ -43,7 +41,16 @@ ShownBox ShowErrorReport(const std::exception& error) {
     EnumChildWindows(box, ReadBoxControl, reinterpret_cast<LPARAM>(&contents));
     SendKey(VK_RETURN);
   });
-  Application->ShowException(error);
+  raise();
   const std::string text = Narrow(contents.text);
   return {Narrow(caption), text, text, contents.icon == LoadIconW(nullptr, IDI_ERROR)};
 }
+
+ShownBox ShowErrorReport(const std::exception& error) {
+  TForm form;
+  EXPECT_TRUE(ShowActive(form));
+  return ReadErrorBox([&] { Application->ShowException(error); });
+}
+
+// The box gives the activation back before it returns.
+bool IsActive(TForm& form) { return GetActiveWindow() == HandleOf(form); }

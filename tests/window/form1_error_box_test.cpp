@@ -1,11 +1,9 @@
+// The window's error box on every backend; the backend's folder reads its own box (shown_box.h).
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "controls/application.h"
-#include "controls/win32/text.h"
+#include "tests/controls/shown_box.h"
 #include "tests/controls/test_input.h"
-#include "tests/controls/win32/system_input.h"
 #include "window/unit1.h"
 
 namespace {
@@ -19,14 +17,11 @@ TEST(Form1ErrorBox, NamesTheTextAndGivesTheFocusBack) {
   TypeKeys(*form.Edit2, "48");
   TypeKeys(*form.Edit3, "50");
   PasteText(*form.Edit2, "4x");
-  std::wstring caption;
-  PostAction([&] {
-    caption = WindowText(GetActiveWindow());
-    SendKey(VK_RETURN);
-  });
-  TypeKeys(*form.Button1, " ");
-  EXPECT_EQ(Narrow(caption), Application->Title());
-  EXPECT_EQ(GetActiveWindow(), HandleOf(form));
+  const ShownBox shown = ReadErrorBox([&] { TypeKeys(*form.Button1, " "); });
+  EXPECT_EQ(shown.caption, Application->Title());
+  // Exactly the message: no marks around a text that cannot turn its direction.
+  EXPECT_EQ(shown.text, "'4x' is not a valid floating point value.");
+  EXPECT_TRUE(IsActive(form));
   EXPECT_TRUE(form.Button1->Focused());
   EXPECT_EQ(form.Label1->Caption(), "");
 }
