@@ -7,45 +7,24 @@ several loads.
 Usage: bench/web/measure.py WORST_CASE_DIR SITE_DIR
 """
 
-import functools
-import http.server
+import os
 import statistics
 import sys
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests',
+                                'web'))
+from chromium import new_browser, serve, url  # noqa: E402
 
 LOADS = 15
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def serve(directory):
-    handler = functools.partial(QuietHandler, directory=directory)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return 'http://127.0.0.1:%d/' % server.server_address[1]
-
-
-def browser():
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for argument in ('--headless=new', '--no-sandbox'):
-        options.add_argument(argument)
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-
-
 def main():
-    worst_case_url = serve(sys.argv[1])
-    site_url = serve(sys.argv[2])
-    driver = browser()
+    worst_case_url = url(serve(sys.argv[1]))
+    site_url = url(serve(sys.argv[2]))
+    driver = new_browser(console=True)
     try:
         driver.get(worst_case_url + 'worst_case.html')
         line = None

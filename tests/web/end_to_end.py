@@ -9,17 +9,14 @@ Needs Debian's chromium, chromium-driver and python3-selenium (run with /usr/bin
 """
 
 import argparse
-import functools
-import http.server
 import sys
-import threading
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+from chromium import new_browser, serve, url
 
 TIMEOUT = 20
 RED = 'rgb(255, 0, 0)'
@@ -30,35 +27,13 @@ site = None
 screenshot = None
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def serve(directory):
-    handler = functools.partial(QuietHandler, directory=directory)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def new_browser(language='en-US'):
-    options = webdriver.ChromeOptions()
-    options.add_argument('--lang=' + language)
-    options.add_experimental_option('prefs', {'intl.accept_languages': language})
-    options.binary_location = '/usr/bin/chromium'
-    for argument in ('--headless=new', '--no-sandbox', '--window-size=800,600'):
-        options.add_argument(argument)
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-
-
 class PageTest(unittest.TestCase):
     """The site served and a fresh headless browser for each test."""
 
     @classmethod
     def setUpClass(cls):
         cls.server = serve(site)
-        cls.url = 'http://127.0.0.1:%d/' % cls.server.server_address[1]
+        cls.url = url(cls.server)
 
     @classmethod
     def tearDownClass(cls):
