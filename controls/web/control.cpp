@@ -1,6 +1,7 @@
 #include "controls/control.h"
 
 #include <string>
+#include <vector>
 
 #include "controls/form.h"
 #include "controls/native.h"
@@ -32,12 +33,18 @@ const char* CssCursor(TCursor cursor) {
 
 void TNativeDeleter::operator()(TNativeControl* native) const { delete native; }
 
+// The keyboard order, until the window is given one, is the order the controls were made in.
 void AttachNative(TControl& control, TForm* parent) {
-  if (parent != nullptr) NativeOf(*parent).Client().call<void>("append", ElementOf(control));
+  if (parent == nullptr) return;
+  TNativeControl& window = NativeOf(*parent);
+  window.Client().call<void>("append", ElementOf(control));
+  window.keyboard_order.push_back(&control);
 }
 
 // The element leaves the page with its native.
-void DetachNative(TControl& /*control*/, TForm& /*parent*/) {}
+void DetachNative(TControl& control, TForm& parent) {
+  std::erase(NativeOf(parent).keyboard_order, &control);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   SetPosition(left, top);

@@ -29,7 +29,9 @@ std::string Pixels(int value) { return std::to_string(value) + "px"; }
 
 // A frame with the caption bar over the client area. The frame itself takes the focus only from
 // the program, when its focused control is disabled; a click on anything but an enabled field or
-// button leaves the focus where it is.
+// button leaves the focus where it is. It is in the page from the start, hidden until shown: its
+// controls are laid out, and so measured, before it is shown (the style sheet keeps a hidden
+// window's layout).
 TForm::TForm() : TControl(nullptr, MakeNative<TNativeControl>("div")) {
   TNativeControl& native = NativeOf(*this);
   val frame = native.Element();
@@ -71,6 +73,9 @@ TForm::TForm() : TControl(nullptr, MakeNative<TNativeControl>("div")) {
     }
   });
   native.Listen(window, "languagechange", [](val) { RefreshUserFormatSettings(); });
+  // The page's place for windows, else its body.
+  const val screen = Document().call<val>("getElementById", std::string("screen"));
+  (screen.isNull() ? Document()["body"] : screen).call<void>("append", frame);
 }
 
 std::string TForm::Caption() const { return CaptionOf(*this)["textContent"].as<std::string>(); }
@@ -98,19 +103,8 @@ void TForm::SetTabOrder(const std::vector<TControl*>& order) {
   NativeOf(*this).keyboard_order.assign(order.begin(), order.end());
 }
 
-void TForm::Show() {
-  val frame = ElementOf(*this);
-  if (!frame["isConnected"].as<bool>()) {
-    // The page's place for windows, else its body.
-    val screen = Document().call<val>("getElementById", std::string("screen"));
-    (screen.isNull() ? Document()["body"] : screen).call<void>("append", frame);
-  }
-  frame.set("hidden", false);
-}
+void TForm::Show() { ElementOf(*this).set("hidden", false); }
 
-bool TForm::Visible() const {
-  const val frame = ElementOf(*this);
-  return frame["isConnected"].as<bool>() && !frame["hidden"].as<bool>();
-}
+bool TForm::Visible() const { return !ElementOf(*this)["hidden"].as<bool>(); }
 
 void TForm::Close() { ElementOf(*this).set("hidden", true); }

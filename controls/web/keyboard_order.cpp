@@ -13,8 +13,9 @@ void MoveFocus(const TForm& form, const TControl* from, bool forward) {
   for (int step = 0; step < count; ++step) {
     index = (index + (forward ? 1 : -1) + count) % count;
     const TControl& next = *order[index];
-    if (!next.Enabled()) continue;
     const TNativeControl& native = NativeOf(next);
+    // A label's element is out of the page's own keyboard order.
+    if (!next.Enabled() || native.Element()["tabIndex"].as<int>() < 0) continue;
     native.Element().call<void>("focus");
     if (native.select_on_entry) native.Element().call<void>("select");
     return;

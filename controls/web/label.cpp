@@ -30,8 +30,12 @@ void TLabel::SetCaption(const std::string& caption) {
 
 void TLabel::SetFont(const TFont& font) { ApplyFont(ElementOf(*this), font); }
 
-// The page fits the span to its text by itself.
-void TLabel::FitToCaption() {}
+// The page fits the span to its text by itself once it has no size of its own.
+void TLabel::FitToCaption() {
+  val style = ElementOf(*this)["style"];
+  style.set("width", std::string());
+  style.set("height", std::string());
+}
 
 void TLabel::SetLabelFor(TControl& control) {
   val target = ElementOf(control);
