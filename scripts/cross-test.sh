@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Builds the core (no window) and its tests for another processor, or the whole program and its
 # tests for Windows, and runs the tests there under emulation: qemu-user for the Linux targets,
-# Wine for Windows, Node for WebAssembly. Installs the cross compiler, the emulator and
+# Wine for Windows, Node for WebAssembly; or the window's and the controls' tests for web pages,
+# each run in headless Chromium (web-tests). Installs the cross compiler, the emulator and
 # GoogleTest's sources first when they are missing. Under qemu the sweeps labelled slow are left
 # out: they take minutes there, and CI runs them natively.
 # Usage: scripts/cross-test.sh TARGET [CMAKE_ARGS...]
-#   TARGET: aarch64, s390x, i686, armhf, ppc64el, windows or wasm (the CMake presets of the same
-#   names). Extra arguments go to CMake, e.g. -DBATTLES_WERROR=ON. Builds in build-TARGET/.
+#   TARGET: aarch64, s390x, i686, armhf, ppc64el, windows, wasm or web-tests (the CMake presets of
+#   the same names). Extra arguments go to CMake, e.g. -DBATTLES_WERROR=ON. Builds in
+#   build-TARGET/.
 set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/..
 cd "$top"
 
 target=${1:-}
 case "$target" in
-  aarch64 | s390x | i686 | armhf | ppc64el | windows | wasm) shift ;;
+  aarch64 | s390x | i686 | armhf | ppc64el | windows | wasm | web-tests) shift ;;
   *)
-    echo "usage: $0 aarch64|s390x|i686|armhf|ppc64el|windows|wasm [CMAKE_ARGS...]" >&2
+    echo "usage: $0 aarch64|s390x|i686|armhf|ppc64el|windows|wasm|web-tests [CMAKE_ARGS...]" >&2
     exit 2
     ;;
 esac

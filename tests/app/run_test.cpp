@@ -8,6 +8,9 @@ namespace {
 
 // The program's own steps; closing the window, whatever the fields hold, ends the run with 0.
 TEST(Project1, ClosingTheWindowEndsTheRunWithExitCodeZero) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "A page's run has no end: it hands the page to the browser's event loop.";
+#endif
   Application->Initialize();
   Application->MainFormOnTaskBar = true;
   Application->CreateForm(Form1);
