@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a shield with a rising bar chart, and writes it several ways:
-mainicon.svg (the scalable source for desktops), mainicon.png (32 x 32 RGBA, embedded in the
-program), mainicon.ico (the same picture for Windows resources) and hicolor/NxN.png, the sizes
+mainicon.svg (the scalable source for desktops), mainicon.png (32 x 32 RGBA), mainicon.rgba (the
+same pixels uncompressed, embedded in the Linux program), mainicon.ico (the same picture for Windows resources) and hicolor/NxN.png, the sizes
 the desktops' icon theme asks for besides 32.
 
 One drawing feeds them all, so the bitmaps always match the SVG. Only the standard library is
@@ -163,6 +163,8 @@ def main():
     rows = render(SIZE)
     with open(os.path.join(here, "mainicon.png"), "wb") as f:
         f.write(png_bytes(rows))
+    with open(os.path.join(here, "mainicon.rgba"), "wb") as f:
+        f.write(bytes(c for row in rows for pixel in row for c in pixel))
     with open(os.path.join(here, "mainicon.ico"), "wb") as f:
         f.write(ico_bytes(rows))
     with open(os.path.join(here, "mainicon.svg"), "w", encoding="utf-8") as f:

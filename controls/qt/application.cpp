@@ -1,10 +1,14 @@
 #include "controls/application.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include "controls/qt/accessibility.h"
 #include "controls/qt/font.h"
@@ -12,8 +16,23 @@
 
 namespace {
 
-// Where the program keeps its icon among its Qt resources.
+// Where the program keeps its icon among its Qt resources: a square of raw RGBA pixels, row by
+// row (decoding an image file would start Qt's search for image plugins).
 constexpr auto MainIconResource = ":/MAINICON";
+constexpr int RgbaBytes = 4;
+
+// The program's icon, or none if the program carries none or it is not a square of pixels.
+QIcon MainIcon() {
+  QFile file(MainIconResource);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray pixels = file.readAll();
+  const auto side = static_cast<int>(std::lround(std::sqrt(pixels.size() / RgbaBytes)));
+  if (side == 0 || side * side * RgbaBytes != pixels.size()) return {};
+  const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                     QImage::Format_RGBA8888);
+  // The image only borrows the bytes; the pixmap is a copy of its own.
+  return QIcon(QPixmap::fromImage(image));
+}
 
 // Qt's loop with the guard on every event, so that an error raised anywhere below a handler is
 // reported before the next event is taken.
@@ -55,7 +74,7 @@ TApplication::TApplication(int& /*argc*/, char** argv) {
   title_ =
       ApplicationTitle(QFileInfo(QApplication::applicationFilePath()).fileName().toStdString());
   // The default for every window, message boxes included.
-  if (QFile::exists(MainIconResource)) QApplication::setWindowIcon(QIcon(MainIconResource));
+  if (const QIcon icon = MainIcon(); !icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 void TApplication::NativeDeleter::operator()(Native* native) const { delete native; }

@@ -66,7 +66,10 @@ class EditWidget final : public QLineEdit {
 TEdit::TEdit(TForm* parent)
     : TControl(parent, MakeNative<TNativeControl>(new EditWidget(&WidgetOf(*parent)))) {
   auto& edit = WidgetOf<QLineEdit>(*this);
-  QObject::connect(&edit, &QLineEdit::textChanged, &edit, [this] { Notify(OnChange); });
+  QObject::connect(&edit, &QLineEdit::textChanged, &edit, [this, &edit](const QString& text) {
+    FallBackForMissingGlyphs(edit, text);
+    Notify(OnChange);
+  });
 }
 
 std::string TEdit::Text() const { return WidgetOf<QLineEdit>(*this).text().toStdString(); }
@@ -75,7 +78,11 @@ void TEdit::SetText(const std::string& text) {
   WidgetOf<QLineEdit>(*this).setText(QString::fromStdString(text));
 }
 
-void TEdit::SetFont(const TFont& font) { ApplyFont(WidgetOf(*this), font, QPalette::Text); }
+void TEdit::SetFont(const TFont& font) {
+  auto& edit = WidgetOf<QLineEdit>(*this);
+  ApplyFont(edit, font, QPalette::Text);
+  FallBackForMissingGlyphs(edit, edit.text());
+}
 
 void TEdit::SetAlignment(TAlignment alignment) {
   WidgetOf<QLineEdit>(*this).setAlignment(

@@ -2,6 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QWidget>
 
 QColor ToQColor(const TColor& color, const QPalette& palette) {
@@ -21,6 +24,7 @@ QFont ToQFont(const TFont& font) {
   qfont.setPixelSize(font.Height);
   qfont.setBold(font.Bold);
   qfont.setItalic(font.Italic);
+  qfont.setStyleStrategy(QFont::NoFontMerging);
   return qfont;
 }
 
@@ -31,6 +35,18 @@ void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole text_role
   QPalette palette = widget.palette();
   palette.setColor(text_role, ToQColor(font.Color, palette));
   widget.setPalette(palette);
+}
+
+void FallBackForMissingGlyphs(QWidget& widget, const QString& text) {
+  QFont font = widget.font();
+  font.setStyleStrategy(QFont::NoFontMerging);
+  const QFontMetrics own_face(font);
+  const auto characters = text.toUcs4();
+  const bool lacks_one = std::any_of(characters.begin(), characters.end(), [&](char32_t character) {
+    return !own_face.inFontUcs4(character);
+  });
+  if (lacks_one) font.setStyleStrategy(QFont::PreferDefault);
+  if (font.styleStrategy() != widget.font().styleStrategy()) widget.setFont(font);
 }
 
 void SubstituteWindowsFonts() {

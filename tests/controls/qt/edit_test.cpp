@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTest>
@@ -37,6 +38,16 @@ TEST_F(EditTest, WritingATextNotifiesOnlyAChange) {
   EXPECT_EQ(changes.size(), 1U);
   edit.SetText("");
   EXPECT_EQ(changes, (std::vector<std::string>{"12", ""}));
+}
+
+// A field shows whatever is pasted into it: a character its face lacks is drawn from another font,
+// though the window's captions are drawn from their faces alone.
+TEST_F(EditTest, DrawsPastedCharactersItsFaceLacksFromOtherFonts) {
+  const QString alef = QStringLiteral("\u05D0");  // in DejaVu Sans, not in the chancery face
+  form.SetFont(TFont{"Tahoma", 11});
+  edit.SetFont(TFont{"Monotype Corsiva", 21, true, true});
+  PasteText(edit, alef.toStdString());
+  EXPECT_TRUE(QFontMetrics(WidgetOf(edit).font()).inFontUcs4(alef.at(0).unicode()));
 }
 
 TEST_F(EditTest, NumbersOnlyIgnoresTypedNonDigitsButNotPaste) {

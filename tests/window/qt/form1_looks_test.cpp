@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <utility>
+
 #include "controls/qt/native_control.h"
 #include "tests/controls/test_input.h"
 #include "window/unit1.h"
@@ -80,6 +82,32 @@ TEST_F(Form1LooksTest, LabelsStandAtTheirPlacesWithTheirCaptions) {
     EXPECT_EQ(widget.palette().color(QPalette::WindowText), c.color) << c.caption;
     // The face may carry its foundry: "Z003 [urw]".
     EXPECT_TRUE(QFontInfo(widget.font()).family().startsWith(c.family)) << c.caption;
+  }
+}
+
+// The captions are drawn from their own faces, with no fallback fonts looked for: every
+// character they show, the result's digits included, must be in the face.
+TEST_F(Form1LooksTest, EveryCaptionIsInItsOwnFace) {
+  const std::pair<const TControl*, QString> captions[] = {
+      {form.Label3, QString::fromStdString(form.Label3->Caption())},
+      {form.Label2, QString::fromStdString(form.Label2->Caption())},
+      {form.Label4, QString::fromStdString(form.Label4->Caption())},
+      {form.Label7, QString::fromStdString(form.Label7->Caption())},
+      {form.Label6, QString::fromStdString(form.Label6->Caption())},
+      {form.Label8, QString::fromStdString(form.Label8->Caption())},
+      {form.Label10, QString::fromStdString(form.Label10->Caption())},
+      {form.Label5, QString::fromStdString(form.Label5->Caption())},
+      {form.Label1, QStringLiteral("0123456789")},
+      {form.Button1, QString::fromStdString(form.Button1->Caption())},
+  };
+  for (const auto& [control, caption] : captions) {
+    const QFont& font = Widget(control).font();
+    ASSERT_TRUE(font.styleStrategy() & QFont::NoFontMerging) << caption.toStdString();
+    const QFontMetrics face(font);
+    for (const char32_t character : caption.toUcs4()) {
+      EXPECT_TRUE(face.inFontUcs4(character))
+          << caption.toStdString() << ": U+" << std::hex << static_cast<unsigned>(character);
+    }
   }
 }
 
