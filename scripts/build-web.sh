@@ -19,6 +19,10 @@ mkdir -p "$fonts"
 cp app/web/index.html app/web/start.js app/web/style.css app/web/manifest.webmanifest \
   build-web/app/Project1.js build-web/app/Project1.wasm app/icon/mainicon.svg app/icon/mainicon.png \
   "$site/"
+# Phones put these on the home screen and the splash screen.
+for size in 192 512; do
+  cp "app/icon/hicolor/${size}x${size}.png" "$site/icon-$size.png"
+done
 cp /usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf "$fonts/"
 cp /usr/share/doc/fonts-urw-base35/copyright "$fonts/Z003-LICENSE.txt"
 cp /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf "$fonts/"

@@ -16,7 +16,7 @@ import zlib
 # The drawing's own units: the SVG's view box and the embedded bitmap's size.
 SIZE = 32
 # The other sizes of the hicolor icon theme.
-THEME_SIZES = (16, 24, 48, 64, 128, 256)
+THEME_SIZES = (16, 24, 48, 64, 128, 192, 256, 512)
 # Samples per pixel side: 8 x 8 = 64 coverage levels smooth the edges well at this size.
 SUBSAMPLES = 8
 # Points per curve when a path is flattened into a polygon.

@@ -14,13 +14,6 @@ namespace {
 // The program's name, as its executable is named elsewhere; a page has no file name of its own.
 constexpr auto ProgramName = "Project1";
 
-val Child(val parent, const char* tag, const char* class_name) {
-  val child = Document().call<val>("createElement", std::string(tag));
-  child.set("className", std::string(class_name));
-  parent.call<void>("append", child);
-  return child;
-}
-
 }  // namespace
 
 // The error box: a modal alert dialog with the caption, the error icon, the message as plain

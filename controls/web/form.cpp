@@ -14,13 +14,6 @@ namespace {
 // The program's icon, next to the page.
 constexpr auto MainIconUrl = "mainicon.svg";
 
-val Child(val parent, const char* tag, const char* class_name) {
-  val child = Document().call<val>("createElement", std::string(tag));
-  child.set("className", std::string(class_name));
-  parent.call<void>("append", child);
-  return child;
-}
-
 val CaptionOf(const TForm& form) { return ElementOf(form)["firstChild"]["lastChild"]; }
 
 std::string Pixels(int value) { return std::to_string(value) + "px"; }

@@ -56,6 +56,13 @@ void TNativeControl::Dispatch(int id, int handler, val event) {
   Application->Guard(Application, [&] { control.handlers_.at(handler)(event); });
 }
 
+val Child(val parent, const char* tag, const char* class_name) {
+  val child = Document().call<val>("createElement", std::string(tag));
+  child.set("className", std::string(class_name));
+  parent.call<void>("append", child);
+  return child;
+}
+
 EMSCRIPTEN_BINDINGS(battles_controls) {
   emscripten::function("BattlesDispatch", &TNativeControl::Dispatch);
 }

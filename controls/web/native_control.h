@@ -50,3 +50,6 @@ inline emscripten::val ElementOf(const TControl& control) { return NativeOf(cont
 
 // The page's document.
 inline emscripten::val Document() { return emscripten::val::global("document"); }
+
+// A new element of `tag` with the class `class_name`, appended to `parent`.
+emscripten::val Child(emscripten::val parent, const char* tag, const char* class_name);

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The web program as a user meets it: serves the built site on 127.0.0.1, opens it in headless
 Chromium and checks the answer typed from the keyboard, the error box for a pasted text, the
-fit on a phone's screen and an offline reload. Optionally saves a screenshot of the answered
-window.
+fit on a phone's screen, an offline reload and what a phone needs to install the page as an app.
+Optionally saves a screenshot of the answered window.
 
 Usage: tests/web/end_to_end.py SITE_DIR [--screenshot PATH]
 Needs Debian's chromium, chromium-driver and python3-selenium (run with /usr/bin/python3).
@@ -131,6 +131,26 @@ class WebProgram(PageTest):
         self.type_account()
         self.assertEqual(self.result(), ['134', RED])
 
+
+    def test_installable_as_an_app(self):
+        self.open()
+        WebDriverWait(self.browser, TIMEOUT).until(
+            lambda b: b.execute_script('return navigator.serviceWorker.controller !== null'))
+        errors = self.browser.execute_cdp_cmd('Page.getInstallabilityErrors', {})
+        self.assertEqual(errors['installabilityErrors'], [])
+        # Home screens that take no SVG want these two sizes as bitmaps.
+        loaded = self.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            fetch('manifest.webmanifest').then(r => r.json()).then(manifest => Promise.all(
+                manifest.icons.filter(icon => icon.type === 'image/png').map(icon =>
+                    new Promise(resolve => {
+                        const image = new Image();
+                        image.onload = () => resolve(icon.sizes + '=' + image.naturalWidth + 'x' +
+                                                     image.naturalHeight);
+                        image.onerror = () => resolve(icon.sizes + ' missing');
+                        image.src = icon.src;
+                    })))).then(done);""")
+        self.assertEqual(sorted(loaded), ['192x192=192x192', '512x512=512x512'])
 
 
 class PageControls(PageTest):
