@@ -3,8 +3,8 @@
 # Runs each program RUNS times (default 11), taking turns, on one private virtual X server, and
 # prints the medians of the time from launch to the first paint of the window, of the peak
 # resident memory and of the CPU time used by then, and the calculator's ratios to the minimal
-# window (the project's budget for time and memory: at most 1.15 each; README says what was
-# measured, when and where).
+# window (the project's budget for each: at most 1.10; README says what was measured, when and
+# where).
 # Both are watched from outside in the same way (first_paint.py), so neither carries any code for
 # this. A first run of each, not counted, warms the file cache.
 # Usage: bench/startup/measure.sh [-n RUNS] [PROJECT1 [MINIMAL_WINDOW]]
@@ -41,7 +41,7 @@ python3 - "$work/project1" "$work/minimal" "$runs" <<'PY'
 import statistics
 import sys
 
-BUDGET = 1.15
+BUDGET = 1.10
 medians = []
 for path in sys.argv[1:3]:
     with open(path) as f:
@@ -52,9 +52,8 @@ for row in medians:
 print(f"medians of {sys.argv[3]} runs   first paint   peak memory   CPU time")
 for name, (wall, memory, cpu) in zip(("Project1", "minimal_window"), medians):
     print(f"{name:<20} {wall:8.1f} ms  {memory:8.1f} MiB  {cpu:6.1f} ms")
-for name, column in (("time", 0), ("memory", 1)):
+for name, column in (("time", 0), ("memory", 1), ("CPU time", 2)):
     ratio = medians[0][column] / medians[1][column]
     verdict = "within" if ratio <= BUDGET else "over"
     print(f"{name} ratio {ratio:.3f} ({verdict} the budget of {BUDGET})")
-print(f"CPU time ratio {medians[0][2] / medians[1][2]:.3f}")
 PY

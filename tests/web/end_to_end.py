@@ -120,10 +120,14 @@ class WebProgram(PageTest):
         self.type_account()
         self.assertEqual(self.result(), ['134', RED])
 
-    def test_works_offline_after_the_first_visit(self):
+    def open_kept_for_offline(self):
+        """Opens the page and waits until its service worker has taken it over."""
         self.open()
         WebDriverWait(self.browser, TIMEOUT).until(
             lambda b: b.execute_script('return navigator.serviceWorker.controller !== null'))
+
+    def test_works_offline_after_the_first_visit(self):
+        self.open_kept_for_offline()
         self.browser.execute_cdp_cmd('Network.enable', {})
         self.browser.execute_cdp_cmd('Network.emulateNetworkConditions', {
             'offline': True, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
@@ -131,11 +135,8 @@ class WebProgram(PageTest):
         self.type_account()
         self.assertEqual(self.result(), ['134', RED])
 
-
     def test_installable_as_an_app(self):
-        self.open()
-        WebDriverWait(self.browser, TIMEOUT).until(
-            lambda b: b.execute_script('return navigator.serviceWorker.controller !== null'))
+        self.open_kept_for_offline()
         errors = self.browser.execute_cdp_cmd('Page.getInstallabilityErrors', {})
         self.assertEqual(errors['installabilityErrors'], [])
         # Home screens that take no SVG want these two sizes as bitmaps.
