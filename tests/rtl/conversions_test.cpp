@@ -15,6 +15,7 @@
 #include "rtl/errors.h"
 #include "rtl/extended_bits.h"
 #include "rtl/uint128.h"
+#include "tests/rtl/show.h"
 
 namespace {
 
@@ -39,13 +40,6 @@ struct Value {
   Value(ExtendedBits b) : bits(b) {}
   ExtendedBits bits;
 };
-
-std::string Show(ExtendedBits x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", x.SignExponent,
-                static_cast<unsigned long long>(x.Significand));
-  return text;
-}
 
 // Read values compare bit for bit: -0 is not 0.
 std::string Read(const std::string& text, const FormatSettings& settings) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "rtl/errors.h"
+#include "tests/rtl/show.h"
 
 namespace {
 
@@ -72,18 +73,6 @@ constexpr ExtendedBits Partners[] = {
     {0x4000, 0x4000000000000000},  // refused too
 };
 constexpr ExtendedBits Indefinite{0xFFFF, 0xC000000000000000};
-
-std::string Show(ExtendedBits x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", x.SignExponent,
-                static_cast<unsigned long long>(x.Significand));
-  return text;
-}
-
-std::string Show(FloatFaults f) {
-  return std::string(f.InvalidOp ? "I" : "-") + (f.ZeroDivide ? "Z" : "-") +
-         (f.Overflow ? "O" : "-");
-}
 
 std::string Show(double x) {
   std::uint64_t bits;  // std::bit_cast, which Emscripten's library lacks

@@ -19,6 +19,7 @@
 
 #include "rtl/extended_bits.h"
 #include "rtl/floating_point.h"
+#include "tests/rtl/show.h"
 
 namespace {
 
@@ -53,18 +54,6 @@ struct Outcome {
   T value;
   FloatFaults faults;
 };
-
-std::string Show(ExtendedBits x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", x.SignExponent,
-                static_cast<unsigned long long>(x.Significand));
-  return text;
-}
-
-std::string Show(FloatFaults f) {
-  return std::string(f.InvalidOp ? "I" : "-") + (f.ZeroDivide ? "Z" : "-") +
-         (f.Overflow ? "O" : "-");
-}
 
 // NaNs are alike whatever their payload.
 std::string ShowValue(ExtendedBits x) { return x.IsNaN() ? "NaN" : Show(x); }
