@@ -6,9 +6,9 @@
 #include <cstdint>
 
 // Unsigned 128-bit arithmetic from two 64-bit halves, for compilers without `unsigned __int128`
-// (GCC on 32-bit targets). It offers what the software extended format uses, with the built-in
-// type's results: everything wraps modulo 2^128, shifts take 0 to 127 places, and the divisor is
-// a nonzero 64-bit value.
+// (GCC on 32-bit targets) and for WebAssembly (see UInt128 below). It offers what the software
+// extended format uses, with the built-in type's results: everything wraps modulo 2^128, shifts
+// take 0 to 127 places, and the divisor is a nonzero 64-bit value.
 class PortableUInt128 {
  public:
   constexpr PortableUInt128(std::uint64_t low) : high_(0), low_(low) {}
@@ -126,8 +126,10 @@ class PortableUInt128 {
   std::uint64_t low_;
 };
 
-// The compiler's own type where it has one.
-#if defined(__SIZEOF_INT128__)
+// The compiler's own type where it has one, except in WebAssembly: it has no 128-bit
+// instructions, and its compilers multiply, divide and shift by a variable amount through
+// library calls, which took twice the time of the halves above.
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
 __extension__ using UInt128 = unsigned __int128;
 #else
 using UInt128 = PortableUInt128;
