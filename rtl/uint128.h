@@ -128,7 +128,8 @@ class PortableUInt128 {
 
 // The compiler's own type where it has one, except in WebAssembly: it has no 128-bit
 // instructions, and its compilers multiply, divide and shift by a variable amount through
-// library calls, which took twice the time of the halves above.
+// library calls, slower than the halves above (the projection's worst case took 1.4 times as
+// long with them).
 #if defined(__SIZEOF_INT128__) && !defined(__wasm__)
 __extension__ using UInt128 = unsigned __int128;
 #else

@@ -2,7 +2,7 @@
 # everything is compiled and linked with -fexceptions. Emscripten's optimizer needs acorn, which
 # Debian's node-acorn puts where the machine's node may not look. Link-time optimisation inlines
 # the software extended arithmetic into its callers across files: a call in WebAssembly passes
-# each value through memory, and the projection's worst case took twice the time without it.
+# each value through memory, and the projection's worst case took 1.5 times as long without it.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions -flto")
