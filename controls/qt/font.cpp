@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -18,9 +19,22 @@ QColor ToQColor(const TColor& color, const QPalette& palette) {
   return {};
 }
 
+namespace {
+
+// The named family where it is installed, else its stand-in. Qt would try the stand-in only after
+// asking Fontconfig for every fallback of the missing family, for each of its styles.
+QString InstalledFamilyOrStandIn(const std::string& name) {
+  const QString family = QString::fromStdString(name);
+  return QFontDatabase::families().contains(family, Qt::CaseInsensitive)
+             ? family
+             : QFont::substitute(family);
+}
+
+}  // namespace
+
 QFont ToQFont(const TFont& font) {
   // Qt picks glyphs per script itself, so the character set is not needed.
-  QFont qfont(QString::fromStdString(font.Name));
+  QFont qfont(InstalledFamilyOrStandIn(font.Name));
   qfont.setPixelSize(font.Height);
   qfont.setBold(font.Bold);
   qfont.setItalic(font.Italic);
