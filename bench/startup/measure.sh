@@ -2,9 +2,9 @@
 # Start-up benchmark: the calculator against a minimal Qt window with a field and a button.
 # Runs each program RUNS times (default 11), taking turns, on one private virtual X server, and
 # prints the medians of the time from launch to the first paint of the window, of the peak
-# resident memory and of the CPU time used by then, and the calculator's ratios to the minimal
-# window (the project's budget for each: at most 1.10; README says what was measured, when and
-# where).
+# resident memory and of the CPU time used by then, and the medians of the calculator's ratios to
+# the minimal window, launch by launch (the project's budget for each: at most 1.10; README says
+# what was measured, when and where).
 # Both are watched from outside in the same way (first_paint.py), so neither carries any code for
 # this. A first run of each, not counted, warms the file cache.
 # Usage: bench/startup/measure.sh [-n RUNS] [PROJECT1 [MINIMAL_WINDOW]]
@@ -42,18 +42,21 @@ import statistics
 import sys
 
 BUDGET = 1.10
-medians = []
+samples = []
 for path in sys.argv[1:3]:
     with open(path) as f:
-        samples = [[float(value) for value in line.split()] for line in f]
-    medians.append([statistics.median(column) for column in zip(*samples)])
+        samples.append([[float(value) for value in line.split()] for line in f])
+medians = [[statistics.median(column) for column in zip(*rows)] for rows in samples]
 for row in medians:
     row[1] /= 1024
 print(f"medians of {sys.argv[3]} runs   first paint   peak memory   CPU time")
 for name, (wall, memory, cpu) in zip(("Project1", "minimal_window"), medians):
     print(f"{name:<20} {wall:8.1f} ms  {memory:8.1f} MiB  {cpu:6.1f} ms")
+# Each launch of the calculator is compared with the minimal window's launch right after it, so
+# that the machine's speed drifting during the run sways both sides of a ratio alike.
 for name, column in (("time", 0), ("memory", 1), ("CPU time", 2)):
-    ratio = medians[0][column] / medians[1][column]
+    ratio = statistics.median(ours[column] / theirs[column]
+                              for ours, theirs in zip(*samples))
     verdict = "within" if ratio <= BUDGET else "over"
     print(f"{name} ratio {ratio:.3f} ({verdict} the budget of {BUDGET})")
 PY
