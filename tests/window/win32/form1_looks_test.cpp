@@ -2,6 +2,7 @@
 
 #include "tests/controls/test_input.h"
 #include "tests/controls/win32/system_input.h"
+#include "tests/window/win32/form1_corners.h"
 #include "window/unit1.h"
 
 namespace {
@@ -25,24 +26,10 @@ class Form1LooksTest : public testing::Test {
 TEST_F(Form1LooksTest, WindowAndControlsHaveTheirPlaces) {
   EXPECT_EQ(form.ClientWidth(), 615);
   EXPECT_EQ(form.ClientHeight(), 217);
-  struct Case {
-    const TControl* control;
-    const char* name;
-    int left, top;
-  };
-  const Case cases[] = {
-      {form.Label3, "Label3", 12, 8},      {form.Label2, "Label2", 298, 8},
-      {form.Label4, "Label4", 471, 8},     {form.Edit1, "Edit1", 56, 36},
-      {form.Edit2, "Edit2", 288, 36},      {form.Edit3, "Edit3", 455, 36},
-      {form.Label7, "Label7", -4, 72},     {form.Label6, "Label6", 294, 72},
-      {form.Label8, "Label8", 461, 72},    {form.Button1, "Button1", 8, 144},
-      {form.Label10, "Label10", 298, 148}, {form.Label1, "Label1", 502, 153},
-      {form.Label5, "Label5", 298, 170},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.control->Left(), c.left) << c.name;
-    EXPECT_EQ(c.control->Top(), c.top) << c.name;
-  }
+  const Corner corners[] = {{12, 8},    {298, 8},   {471, 8},  {56, 36},  {288, 36},
+                            {455, 36},  {-4, 72},   {294, 72}, {461, 72}, {8, 144},
+                            {298, 148}, {502, 153}, {298, 170}};
+  ExpectCorners(form, corners);
   // The fields' height follows the face standing in for their font.
   for (const TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) EXPECT_EQ(edit->Width(), 121);
   EXPECT_EQ(form.Button1->Width(), 241);

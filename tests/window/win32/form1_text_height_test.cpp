@@ -2,6 +2,7 @@
 
 #include "controls/native.h"
 #include "tests/controls/test_input.h"
+#include "tests/window/win32/form1_corners.h"
 #include "window/unit1.h"
 
 namespace {
@@ -14,24 +15,10 @@ TEST(Form1TextHeight, OtherTextHeightScalesTheWindow) {
   ASSERT_EQ(TextHeight(form), 12) << "this test runs where \"Tahoma\" measures 12";
   EXPECT_EQ(form.ClientWidth(), 568);
   EXPECT_EQ(form.ClientHeight(), 200);
-  struct Case {
-    const TControl* control;
-    const char* name;
-    int left, top;
-  };
-  const Case cases[] = {
-      {form.Label3, "Label3", 11, 7},      {form.Label2, "Label2", 275, 7},
-      {form.Label4, "Label4", 435, 7},     {form.Edit1, "Edit1", 52, 33},
-      {form.Edit2, "Edit2", 266, 33},      {form.Edit3, "Edit3", 420, 33},
-      {form.Label7, "Label7", -4, 66},     {form.Label6, "Label6", 271, 66},
-      {form.Label8, "Label8", 426, 66},    {form.Button1, "Button1", 7, 133},
-      {form.Label10, "Label10", 275, 137}, {form.Label1, "Label1", 463, 141},
-      {form.Label5, "Label5", 275, 157},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.control->Left(), c.left) << c.name;
-    EXPECT_EQ(c.control->Top(), c.top) << c.name;
-  }
+  const Corner corners[] = {{11, 7},    {275, 7},   {435, 7},  {52, 33},  {266, 33},
+                            {420, 33},  {-4, 66},   {271, 66}, {426, 66}, {7, 133},
+                            {275, 137}, {463, 141}, {275, 157}};
+  ExpectCorners(form, corners);
   // Widths follow from the scaled edges: 56..177 becomes 52..163, 288..409 266..378.
   EXPECT_EQ(form.Edit1->Width(), 111);
   EXPECT_EQ(form.Edit2->Width(), 112);
