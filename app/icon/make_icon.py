@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a shield with a rising bar chart, and writes it several ways:
 mainicon.svg (the scalable source for desktops), mainicon.png (32 x 32 RGBA), mainicon.rgba (the
-same pixels uncompressed, embedded in the Linux program), mainicon.ico (the same picture for Windows resources) and hicolor/NxN.png, the sizes
-the desktops' icon theme asks for besides 32.
+same pixels uncompressed, embedded in the Linux program), mainicon.ico (the same picture for
+Windows resources) and hicolor/NxN.png, the sizes the desktops' icon theme asks for besides 32.
 
 One drawing feeds them all, so the bitmaps always match the SVG. Only the standard library is
 used, so it runs on any machine with Python 3. Run it from anywhere; it writes beside itself.

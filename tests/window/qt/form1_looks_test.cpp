@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <utility>
+#include <vector>
 
 #include "controls/qt/native_control.h"
 #include "tests/controls/test_input.h"
@@ -88,18 +89,13 @@ TEST_F(Form1LooksTest, LabelsStandAtTheirPlacesWithTheirCaptions) {
 // The captions are drawn from their own faces, with no fallback fonts looked for: every
 // character they show, the result's digits included, must be in the face.
 TEST_F(Form1LooksTest, EveryCaptionIsInItsOwnFace) {
-  const std::pair<const TControl*, QString> captions[] = {
-      {form.Label3, QString::fromStdString(form.Label3->Caption())},
-      {form.Label2, QString::fromStdString(form.Label2->Caption())},
-      {form.Label4, QString::fromStdString(form.Label4->Caption())},
-      {form.Label7, QString::fromStdString(form.Label7->Caption())},
-      {form.Label6, QString::fromStdString(form.Label6->Caption())},
-      {form.Label8, QString::fromStdString(form.Label8->Caption())},
-      {form.Label10, QString::fromStdString(form.Label10->Caption())},
-      {form.Label5, QString::fromStdString(form.Label5->Caption())},
-      {form.Label1, QStringLiteral("0123456789")},
-      {form.Button1, QString::fromStdString(form.Button1->Caption())},
-  };
+  std::vector<std::pair<const TControl*, QString>> captions;
+  for (const TLabel* label : {form.Label3, form.Label2, form.Label4, form.Label7, form.Label6,
+                              form.Label8, form.Label10, form.Label5}) {
+    captions.emplace_back(label, QString::fromStdString(label->Caption()));
+  }
+  captions.emplace_back(form.Label1, QStringLiteral("0123456789"));
+  captions.emplace_back(form.Button1, QString::fromStdString(form.Button1->Caption()));
   for (const auto& [control, caption] : captions) {
     const QFont& font = Widget(control).font();
     ASSERT_TRUE(font.styleStrategy() & QFont::NoFontMerging) << caption.toStdString();
