@@ -32,12 +32,19 @@ void TLabel::SetFont(const TFont& font) {
 void TLabel::FitToCaption() {
   auto& label = WidgetOf<QLabel>(*this);
   const QFontMetrics metrics(label.font());
-  const QString measured = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
-  // The last glyph's ink bounds, not its bearing, which leaves out a synthesised bold's widening.
-  const QChar last = measured.back();
+  const QString& caption = label.text();
   int& overhang = NativeOf(*this).Overhang;
+  // An empty caption is measured as one blank, which has no ink: nothing to shape and no glyph
+  // outline to load, at start-up, when every label is made and given its font before its caption.
+  if (caption.isEmpty()) {
+    overhang = 0;
+    label.resize(metrics.horizontalAdvance(QLatin1Char(' ')), metrics.height());
+    return;
+  }
+  // The last glyph's ink bounds, not its bearing, which leaves out a synthesised bold's widening.
+  const QChar last = caption.back();
   overhang = std::max(0, metrics.boundingRect(last).right() + 1 - metrics.horizontalAdvance(last));
-  label.resize(metrics.horizontalAdvance(measured) + overhang, metrics.height());
+  label.resize(metrics.horizontalAdvance(caption) + overhang, metrics.height());
 }
 
 void TLabel::SetLabelFor(TControl& control) {
