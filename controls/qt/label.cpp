@@ -32,10 +32,10 @@ void TLabel::SetFont(const TFont& font) {
 void TLabel::FitToCaption() {
   auto& label = WidgetOf<QLabel>(*this);
   const QFontMetrics metrics(label.font());
-  const QString& caption = label.text();
+  const QString caption = label.text();
   int& overhang = NativeOf(*this).Overhang;
-  // An empty caption is measured as one blank, which has no ink: nothing to shape and no glyph
-  // outline to load, at start-up, when every label is made and given its font before its caption.
+  // An empty caption is measured as one blank, which has no ink: nothing to shape and no ink bounds
+  // to load, at start-up, when every label is made and given its font before its caption.
   if (caption.isEmpty()) {
     overhang = 0;
     label.resize(metrics.horizontalAdvance(QLatin1Char(' ')), metrics.height());
