@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks what scripts/package.sh wrote into dist/, as Debian's tools and as a user would:
 # - the Debian packages: lintian with no error and no warning, appstreamcli validate --no-net,
-#   desktop-file-validate;
+#   desktop-file-validate, the manual page in Ukrainian and Russian beside the English one;
 # - installed on this machine with apt-get, its command under a private X server shows the window,
-#   and 1000, 48 and 50 typed give 134 (read through the accessibility tree); apt-get purge
-#   leaves no file of it;
+#   and 1000, 48 and 50 typed give 134 (read through the accessibility tree); the window's class
+#   (WM_CLASS) is the desktop entry's StartupWMClass, so docks group it under the entry's icon
+#   and name; apt-get purge leaves no file of it;
 # - the arm64 package's program, unpacked into a scratch root, under qemu-aarch64 with the
 #   multiarch archive's arm64 libraries: the same window and keys give 134;
 # - each MSI under Wine: msiexec installs it with its Start-menu shortcut, the shortcut starts the
@@ -40,12 +41,33 @@ lintian --fail-on error,warning "$deb" "$deb_arm64"
 dpkg-deb -x "$deb" "$work/root"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml
 desktop-file-validate "$work/root/usr/share/applications/"*.desktop
+# Each translated page in its own language: what man -k lists for it is its own NAME line.
+for page in uk:'скільки боїв' ru:'сколько боёв'; do
+  language=${page%%:*}
+  manual=$work/root/usr/share/man/$language/man1/$name.1.gz
+  [ -f "$manual" ] || fail "no manual page in /usr/share/man/$language/man1"
+  lexgrog "$manual" | grep -q "${page#*:}" || fail "the $language manual page: $(lexgrog "$manual")"
+done
 
 echo "== the Debian package installed"
 "${sudo[@]}" apt-get install -y "$deb"
 program=$(command -v "$name") || fail "no $name command on PATH"
 # 77 is the check's "skipped": here every piece it needs was installed.
 tests/window/qt/atspi_check.sh "$program" || fail "the installed program (status $?)"
+# Docks match a window to its desktop entry by the window's class.
+entry=$(dpkg -L "$name" | grep '^/usr/share/applications/.*\.desktop$')
+start_private_xvfb
+"$name" </dev/null >"$work/program.log" 2>&1 &
+started=$!
+stop_at_exit $started
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption%% (*}" | head -n1) ||
+  fail "the installed command showed no window"
+# WM_CLASS(STRING) = "instance", "class"
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+[ "$class" = "$(sed -n 's/^StartupWMClass=//p' "$entry")" ] ||
+  fail "the window's class \"$class\" is not the StartupWMClass of $entry"
+echo "the window's class $class is the StartupWMClass of $(basename "$entry")"
+kill "$started"
 dpkg -L "$name" >"$work/files"
 "${sudo[@]}" apt-get purge -y "$name"
 # Folders shared with other packages may stay; nothing else may.
