@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "controls/qt/accessibility.h"
 #include "controls/qt/font.h"
@@ -95,6 +97,14 @@ void TApplication::ShowException(const std::exception& error) {
   // The message may quote pasted text, which is never markup.
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(ErrorReportDisplayText(error)));
+  // The message reads left to right. Its label is selectable, and Qt then lays its text out as a
+  // document that takes the paragraph's direction from the first strong letter, even one inside
+  // the isolate around a quoted right-to-left text.
+  if (auto* document = box.findChild<QTextDocument*>()) {
+    QTextOption option = document->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document->setDefaultTextOption(option);
+  }
   box.exec();
   // Activating the owner again gives the focus back to the control that had it.
   if (owner != nullptr) owner->activateWindow();

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <string>
 
 #include "controls/form.h"
 #include "controls/qt/native_control.h"
@@ -73,6 +75,26 @@ TEST(Label, ShowsMarkupAsWritten) {
   label.SetCaption("<b>5</b>");
   const auto& widget = WidgetOf<QLabel>(label);
   EXPECT_GE(widget.sizeHint().width(), QFontMetrics(widget.font()).horizontalAdvance("<b>5</b>"));
+}
+
+// A label is read out as the caption it shows, an empty one as nothing rather than as the caption
+// of a label that names it; that caption still says which control it names.
+TEST(Label, IsNamedByItsOwnCaptionEvenAnEmptyOne) {
+  TForm form;
+  TLabel& result = *new TLabel(&form);
+  TLabel& caption = *new TLabel(&form);
+  caption.SetCaption("Result");
+  caption.SetLabelFor(result);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&WidgetOf(result));
+  EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+  for (const std::string text : {"", "134", ""}) {
+    result.SetCaption(text);
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), text);
+  }
+  const auto named =
+      QAccessible::queryAccessibleInterface(&WidgetOf(caption))->relations(QAccessible::Labelled);
+  ASSERT_EQ(named.size(), 1);
+  EXPECT_EQ(named.front().first, accessible);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTextLayout>
+#include <QTimer>
 #include <string>
 
+#include "controls/application.h"
 #include "rtl/errors.h"
 #include "tests/controls/shown_box.h"
 
@@ -39,6 +44,47 @@ TEST(ShowException, RestOfTheMessageReadsLeftToRight) {
       "'" + quoted + "' is not a valid floating point value", QuotedText{1, quoted.size()}));
   const QString text = QString::fromStdString(shown.text);
   EXPECT_TRUE(DrawnLeftToRight(text, text.indexOf(u"' is")));
+}
+
+// The message label as the box drew it, and drawn again with only the message's opening up to
+// the quoted text's closing quote.
+struct MessageDrawing {
+  QImage whole;
+  QImage opening;
+  int opening_width = 0;
+};
+
+MessageDrawing DrawMessage(const std::exception& error) {
+  MessageDrawing drawing;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    drawing.whole = label->grab().toImage();
+    const QString text = label->text();
+    const QString opening = text.left(text.indexOf(u"' is") + 1);
+    drawing.opening_width = label->fontMetrics().horizontalAdvance(opening);
+    label->setText(opening);
+    drawing.opening = label->grab().toImage();
+    box->accept();
+  });
+  Application->ShowException(error);
+  return drawing;
+}
+
+// The box's label lets the user select the message; Qt then takes the paragraph's direction from
+// the first strong letter it meets, inside the quoted text too. The message still starts at the
+// left with the quoted text, so its left part is drawn as that opening alone is.
+TEST(ShowException, MessageQuotingARightToLeftTextReadsLeftToRight) {
+  for (const std::string& quoted : {std::string("אב"), std::string("\u202Eabc")}) {
+    const std::string message = "'" + quoted + "' is not a valid floating point value";
+    const MessageDrawing drawing =
+        DrawMessage(EConvertError(message, QuotedText{1, quoted.size()}));
+    ASSERT_GT(drawing.opening_width, 0) << quoted;
+    const QRect left(0, 0, drawing.opening_width, drawing.whole.height());
+    EXPECT_EQ(drawing.whole.copy(left), drawing.opening.copy(left)) << quoted;
+  }
 }
 
 }  // namespace

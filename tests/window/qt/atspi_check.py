@@ -3,8 +3,8 @@
 Run by atspi_check.sh, which gives it a private X server and session bus. Starts the program with
 Qt's accessibility bridge on, types into it with xdotool as a user would, and checks: the window
 is a frame; each field and the result are labelled by their captions; the result's name carries
-the number and its change is announced; the button's disabled state shows; the error box is a
-modal alert whose text is the message, shown as plain text.
+the number (an empty result has none) and its change is announced; the button's disabled state
+shows; the error box is a modal alert whose text is the message, shown as plain text.
 Usage: atspi_check.py PROGRAM
 """
 
@@ -135,6 +135,7 @@ try:
     result = fields["Label1"]
     button = next(node for node in walk(window) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
     check(pyatspi.STATE_ENABLED not in states(button), "the button is disabled at first")
+    check(result.name == "", f"the empty result has no name ({result.name!r})")
 
     # The program activates its window, so the keys go to Edit1; the last Tab reaches the button.
     xdotool("type", "--delay", "30", "1000")
@@ -153,9 +154,8 @@ try:
     # Exactly the message: no direction isolates around a text that cannot turn its direction.
     check("'<b>x' is not a valid floating point value." in plain,
           f"the box shows the message as plain text ({plain!r})")
-    # An empty result is named by its caption, as Qt names an empty label.
-    check(result.name in ("",) + CAPTIONS["Label1"],
-          f"the result holds no number after the report ({result.name!r})")
+    # Not the caption beside it, which Qt would read out for an empty label.
+    check(result.name == "", f"the result has no name after the report ({result.name!r})")
 finally:
     process.terminate()
     process.wait()

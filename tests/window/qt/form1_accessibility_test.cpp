@@ -72,6 +72,31 @@ TEST_F(Form1AccessibilityTest, ResultIsNamedByItsNumber) {
   EXPECT_EQ(Accessible(form.Label1)->text(QAccessible::Name), "134");
 }
 
+// An empty result is read out as nothing, not as the caption beside it: at start, after a press
+// that only clears the percentages and after a press that reports an error.
+TEST_F(Form1AccessibilityTest, EmptyResultHasNoName) {
+  const auto name = [&] { return Accessible(form.Label1)->text(QAccessible::Name).toStdString(); };
+  EXPECT_EQ(name(), "");
+
+  TypeKeys(*form.Edit1, "1000");
+  TypeKeys(*form.Edit2, "48");
+  TypeKeys(*form.Edit3, "50");
+  ClickControl(*form.Button1);
+  ASSERT_EQ(name(), "134");
+  TypeKeys(*form.Edit2, "0");
+  ClickControl(*form.Button1);  // 480 is not below 50: the percentages are cleared
+  EXPECT_EQ(name(), "");
+
+  TypeKeys(*form.Edit2, "48");
+  TypeKeys(*form.Edit3, "50");
+  PasteText(*form.Edit2, "4x");
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  ClickControl(*form.Button1);
+  EXPECT_EQ(name(), "");
+}
+
 TEST_F(Form1AccessibilityTest, DisabledButtonIsSaidToBeDisabled) {
   EXPECT_TRUE(Accessible(form.Button1)->state().disabled);
   for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) TypeKeys(*edit, "5");
