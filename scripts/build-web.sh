@@ -16,16 +16,16 @@ site=build-web/site
 fonts=$site/fonts
 rm -rf "$site"
 mkdir -p "$fonts"
-cp app/web/index.html app/web/start.js app/web/style.css app/web/manifest.webmanifest \
+cp app/web/index.html app/web/start.js app/web/manifest.webmanifest \
   build-web/app/Project1.js build-web/app/Project1.wasm app/icon/mainicon.svg app/icon/mainicon.png \
   "$site/"
 # Phones put these on the home screen and the splash screen.
 for size in 192 512; do
   cp "app/icon/hicolor/${size}x${size}.png" "$site/icon-$size.png"
 done
-cp /usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf "$fonts/"
+# The faces cut down to what the page draws, as WOFF2; their rules open the style sheet.
+/usr/bin/python3 scripts/web-fonts.py "$fonts" | cat - app/web/style.css >"$site/style.css"
 cp /usr/share/doc/fonts-urw-base35/copyright "$fonts/Z003-LICENSE.txt"
-cp /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf "$fonts/"
 cp /usr/share/doc/fonts-liberation/copyright "$fonts/LiberationSerif-LICENSE.txt"
 
 # The service worker keeps every file and the page's own address; its cache is named by the

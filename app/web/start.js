@@ -16,12 +16,23 @@ function fitWindowToScreen() {
   screen.style.height = `${form.offsetHeight * scale}px`;
 }
 
+// Where the engine cannot say when the page is idle, a guess past start-up's last work.
+const idleDelayMs = 500;
+
+// Once the page is idle after start-up, the program runs a short projection, so that the first
+// press finds the projection compiled as fully as later presses do (see warm_up.cpp).
+function warmUpWhenIdle() {
+  const whenIdle = window.requestIdleCallback || ((task) => setTimeout(task, idleDelayMs));
+  whenIdle(() => Module._WarmUp());
+}
+
 window.Module = {
   postRun: [() => {
     fitWindowToScreen();
     window.addEventListener('resize', fitWindowToScreen);
     document.documentElement.dataset.ready = '';
     performance.mark('interactive');
+    warmUpWhenIdle();
   }],
 };
 

@@ -1,17 +1,13 @@
 #!/usr/bin/python3
-"""Opens pages in headless Chromium from a local server and prints what they measure: the
-projection's worst case (worst_case.html, from worst_case.cpp) and the time from navigation to
-the program's window being ready in the site (the page's "interactive" mark), each the median of
-several loads.
+"""Opens the site in headless Chromium from a local server and prints the time from navigation to
+the program's window being ready (the page's "interactive" mark), the median of several loads.
 
-Usage: bench/web/measure.py WORST_CASE_DIR SITE_DIR
+Usage: bench/web/measure.py SITE_DIR
 """
 
 import os
-import re
 import statistics
 import sys
-import time
 
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -20,34 +16,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from chromium import new_browser, serve, url  # noqa: E402
 
 LOADS = 15
-WORST_CASE_LOADS = 5
-
-
-def worst_case(driver, page):
-    """Loads the worst case's page and returns the time it prints, in milliseconds."""
-    driver.get(page)
-    deadline = time.time() + 60
-    while time.time() < deadline:
-        for entry in driver.get_log('browser'):
-            found = re.search(r'worst case .*: ([0-9.]+) ms', entry['message'])
-            if found:
-                return float(found.group(1))
-        time.sleep(0.2)
-    raise RuntimeError('the worst case printed nothing within a minute')
 
 
 def main():
-    worst_case_url = url(serve(sys.argv[1]))
-    site_url = url(serve(sys.argv[2]))
+    site_url = url(serve(sys.argv[1]))
     driver = new_browser(console=True)
     try:
-        # The first load shares the processor with the browser's own start-up, so the page is
-        # loaded several times.
-        bests = [worst_case(driver, worst_case_url + 'worst_case.html')
-                 for _ in range(WORST_CASE_LOADS)]
-        print('browser: worst case median %.1f ms of %d loads (from %.1f to %.1f), each the best'
-              ' of its runs' % (statistics.median(bests), WORST_CASE_LOADS, min(bests),
-                                max(bests)))
         # A fresh profile for each load would time the fetches; the cache is cleared instead,
         # and the service worker is bypassed, so every file comes from the server.
         driver.execute_cdp_cmd('Network.enable', {})

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
-# The web program's figures: the projection's worst case natively (g++ -O2, the software 80-bit
-# arithmetic) and in headless Chromium (em++ with the site's flags: the web preset's Release -O3
-# and the toolchain's -flto), the time to a working window in the built site
-# (scripts/build-web.sh first), and the site's transfer size. Builds in build-web/bench/.
+# The web program's figures, in one run: the projection's worst cases built natively (g++ -O2,
+# the software 80-bit arithmetic the page runs too), then pressed in the built site in Chromium,
+# Firefox and WebKit (first press and the median of later ones, worst_case.mjs), the time to a
+# working window in Chromium, and the site's transfer size. Run scripts/build-web.sh first; builds
+# in build-web/bench/. Lighthouse's figures come from lighthouse.sh.
 set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/../..
 cd "$top"
 out=build-web/bench
+site=build-web/site
 mkdir -p "$out"
-sources=(projection/*.cpp rtl/*.cpp bench/web/worst_case.cpp)
 
-g++ -std=c++20 -O2 -I. -DBATTLES_SOFTWARE_EXTENDED "${sources[@]}" \
-  rtl/platform/format_settings_posix.cpp rtl/platform/floating_point_x87.cpp -o "$out/worst_case"
-NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O3 -flto -fexceptions -I. "${sources[@]}" \
-  rtl/platform/format_settings_web.cpp rtl/platform/floating_point_cfenv.cpp \
-  -sENVIRONMENT=web -o "$out/worst_case.js"
-echo '<!doctype html><meta charset="utf-8"><script src="worst_case.js"></script>' \
-  >"$out/worst_case.html"
+g++ -std=c++20 -O2 -I. -DBATTLES_SOFTWARE_EXTENDED projection/*.cpp rtl/*.cpp \
+  bench/web/worst_case.cpp rtl/platform/format_settings_posix.cpp \
+  rtl/platform/floating_point_x87.cpp -o "$out/worst_case"
+"$out/worst_case"
 
-echo "native: $("$out/worst_case")"
-/usr/bin/python3 bench/web/measure.py "$out" build-web/site
-echo "transfer: $(du -cb build-web/site | tail -1 | cut -f1) bytes as served," \
-  "$(tar -C build-web/site -c . | gzip -9 | wc -c) bytes compressed (gzip -9)"
+(cd bench/web && { [ -d node_modules ] || PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund; })
+port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server --bind 127.0.0.1 "$port" --directory "$site" >/dev/null 2>&1 &
+server=$!
+trap 'kill $server' EXIT
+sleep 1
+node bench/web/worst_case.mjs "http://127.0.0.1:$port/"
+
+/usr/bin/python3 bench/web/measure.py "$site"
+echo "transfer: $(du -cb "$site" | tail -1 | cut -f1) bytes as served," \
+  "$(tar -C "$site" -c . | gzip -9 | wc -c) bytes compressed (gzip -9)"

@@ -1,7 +1,10 @@
 #include "controls/web/font.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
+
+#include "controls/rules/stand_in_faces.h"
 
 using emscripten::val;
 
@@ -26,6 +29,28 @@ std::string Families(const std::string& name) {
     if (substitute.windows_face == name) return families + std::string(substitute.stand_ins);
   }
   return families + "sans-serif";
+}
+
+// The vertical metrics of the faces the page serves, in their design units, from the font files'
+// head and OS/2 tables (scripts/web-fonts.py checks them against the files it ships). Windows
+// takes a line's height from these: the ascent and the descent each scaled to the pixel size and
+// rounded, then added, which makes 11 px "Tahoma" 13 high. The engines' own rounding differs
+// (Firefox rounds each side up), so the page does not ask them.
+struct FaceMetrics {
+  std::string_view Family;
+  int UnitsPerEm;
+  int WinAscent;
+  int WinDescent;
+};
+constexpr FaceMetrics ShippedFaceMetrics[] = {
+    {"Z003", 1000, 947, 300},
+    {"Liberation Serif", 2048, 1825, 443},
+    {"DejaVu Sans", 2048, 1901, 483},
+};
+
+// Design units at `pixels` per em, rounded to nearest.
+int ToPixels(int units, int pixels, int units_per_em) {
+  return (2 * units * pixels + units_per_em) / (2 * units_per_em);
 }
 
 }  // namespace
@@ -54,12 +79,25 @@ void ApplyFont(val element, const TFont& font) {
 }
 
 int TextHeight(val element) {
-  // A canvas measures the font's own ascent and descent, whatever element shows it.
+  const val style = element["style"];
+  const std::string families = style["fontFamily"].as<std::string>();
+  // The first family is the Windows face, quoted or not as the engine writes it back.
+  std::string windows_face = families.substr(0, families.find(','));
+  std::erase(windows_face, '"');
+  const std::string_view stand_in = StandInFor(windows_face);
+  const int pixels = val::global("parseInt")(style["fontSize"]).as<int>();
+  for (const FaceMetrics& face : ShippedFaceMetrics) {
+    if (face.Family == stand_in) {
+      return ToPixels(face.WinAscent, pixels, face.UnitsPerEm) +
+             ToPixels(face.WinDescent, pixels, face.UnitsPerEm);
+    }
+  }
+  // A face the page does not ship: the engine's own metrics, each side rounded as above.
   static val context = val::global("document")
                            .call<val>("createElement", std::string("canvas"))
                            .call<val>("getContext", std::string("2d"));
-  context.set("font", element["style"]["font"]);
+  context.set("font", style["font"]);
   const val metrics = context.call<val>("measureText", std::string("0"));
-  return static_cast<int>(std::ceil(metrics["fontBoundingBoxAscent"].as<double>() +
-                                    metrics["fontBoundingBoxDescent"].as<double>()));
+  return static_cast<int>(std::lround(metrics["fontBoundingBoxAscent"].as<double>()) +
+                          std::lround(metrics["fontBoundingBoxDescent"].as<double>()));
 }

@@ -17,5 +17,6 @@ std::string CssFont(const TFont& font);
 // Gives `element` the font, and the font's colour as its text colour.
 void ApplyFont(emscripten::val element, const TFont& font);
 
-// The height of a line of text in the font `element` was given: the font's ascent and descent.
+// The height of a line of text in the font `element` was given: the font's ascent and descent,
+// taken from the face the page serves for it, so that every engine and device agrees.
 int TextHeight(emscripten::val element);
