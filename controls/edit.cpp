@@ -1,7 +1,8 @@
 #include "controls/edit.h"
 
 #include "controls/native.h"
+#include "controls/rules/field.h"
 
-int TEdit::FrameWidth() const { return BorderWidth + (tile_bevel_ ? BevelWidth : 0); }
+int TEdit::FrameWidth() const { return FieldFrameWidth(tile_bevel_); }
 
-int TEdit::AutoHeight() const { return TextHeight(*this) + 2 * FrameWidth(); }
+int TEdit::AutoHeight() const { return FieldHeight(TextHeight(*this), tile_bevel_); }

@@ -21,14 +21,11 @@ class TEdit final : public TControl {
   void SetAlignment(TAlignment alignment);
   // Typed and pasted text is cut to this many characters.
   void SetMaxLength(int length);
-  // The system's sunken border of a field, and the etched frame that may stand inside it.
-  static constexpr int BorderWidth = 2;
-  static constexpr int BevelWidth = 2;
-  // An etched frame, BevelWidth wide, inside the sunken border and directly around the text.
+  // An etched frame inside the sunken border and directly around the text (rules/field.h).
   void SetTileBevel(bool tile_bevel);
   // The border, and the bevel when there is one, on each side of the text.
   int FrameWidth() const;
-  // The height that fits the font: its full character height inside the border and bevel.
+  // The height that fits the font: its full line height inside the border and bevel.
   int AutoHeight() const;
 
   // Typed characters other than digits are ignored; pasted text is not filtered.

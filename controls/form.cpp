@@ -3,12 +3,14 @@
 #include "controls/edit.h"
 #include "controls/label.h"
 #include "controls/native.h"
-#include "controls/scaling.h"
+#include "controls/rules/scaling.h"
 
 TForm::~TForm() {
   // The controls go first, the last made first, while the window that holds them still exists.
   while (!controls_.empty()) delete controls_.back();
 }
+
+void TForm::SetTabOrder(const std::vector<TControl*>& order) { tab_order_ = order; }
 
 void TForm::SetFont(const TFont& font) {
   TFont on_screen = font;

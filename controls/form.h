@@ -25,8 +25,10 @@ class TForm : public TControl {
   // screen's density.
   void SetFont(const TFont& font);
 
-  // The keyboard order: Tab visits these controls in turn, Shift+Tab the other way round.
+  // The keyboard order: Tab visits these controls in turn, Shift+Tab the other way round. Until
+  // the window is given one, it is the order the controls were made in.
   void SetTabOrder(const std::vector<TControl*>& order);
+  const std::vector<TControl*>& TabOrder() const { return tab_order_; }
 
   // Scales the window once for a screen whose density is not the one the layout was made for:
   // when the window font's text height there differs from `designed_text_height`, every
@@ -43,4 +45,5 @@ class TForm : public TControl {
   friend class TControl;
 
   std::vector<TControl*> controls_;
+  std::vector<TControl*> tab_order_;
 };

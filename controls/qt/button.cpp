@@ -5,11 +5,12 @@
 
 #include "controls/form.h"
 #include "controls/qt/font.h"
+#include "controls/qt/keys.h"
 #include "controls/qt/native_control.h"
 
 namespace {
 
-// Pressed only by keys meant for it: Space or a plain Enter.
+// Pressed only by the keys the button's rule names (rules/keys.h); Qt presses it on Space itself.
 // Outside a dialog a Qt push button is neither default nor auto-default already.
 class ButtonWidget final : public QPushButton {
  public:
@@ -17,25 +18,20 @@ class ButtonWidget final : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    // Keypad Enter carries the keypad modifier; it is not a held key.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    switch (event->key()) {
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-        if (plain) {
-          click();
-          return;
-        }
-        break;
-      case Qt::Key_Left:
-      case Qt::Key_Up:
+    switch (ButtonKey(KeyOf(*event), ModifiersOf(*event))) {
+      case ButtonKeyAction::Press:
+        click();
+        return;
+      case ButtonKeyAction::Ignore:
+        return;
+      // The window walks its keyboard order (form.cpp).
+      case ButtonKeyAction::FocusPrevious:
         focusPreviousChild();
         return;
-      case Qt::Key_Right:
-      case Qt::Key_Down:
+      case ButtonKeyAction::FocusNext:
         focusNextChild();
         return;
-      default:
+      case ButtonKeyAction::Native:
         break;
     }
     QPushButton::keyPressEvent(event);

@@ -9,10 +9,19 @@
 
 void TNativeDeleter::operator()(TNativeControl* native) const { delete native; }
 
-// A widget made with its window's widget as parent is placed there already, and Qt's keyboard
-// order is the order the widgets were made in.
+// A widget made with its window's widget as parent is placed there already.
 void AttachNative(TControl& /*control*/, TForm* /*parent*/) {}
-void DetachNative(TControl& /*control*/, TForm& /*parent*/) {}
+
+bool TakesFocus(const TControl& control) {
+  const QWidget& widget = WidgetOf(control);
+  return (widget.focusPolicy() & Qt::TabFocus) != 0 && widget.isEnabled() &&
+         widget.isVisibleTo(widget.window());
+}
+
+// A field entered with either reason selects its text.
+void FocusByKeyboard(TControl& control, bool forward) {
+  WidgetOf(control).setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   native_->Widget().setGeometry(left, top, width + native_->Overhang, height);

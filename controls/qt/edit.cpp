@@ -9,6 +9,7 @@
 #include "controls/form.h"
 #include "controls/qt/font.h"
 #include "controls/qt/native_control.h"
+#include "controls/rules/field.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class EditWidget final : public QLineEdit {
  public:
   explicit EditWidget(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
-    SetTileBevel(false, TEdit::BorderWidth);
+    SetTileBevel(false, FieldFrameWidth(false));
   }
 
   // The text stands inside the frame, `frame_width` on each side.
@@ -51,7 +52,7 @@ class EditWidget final : public QLineEdit {
     qDrawWinPanel(&painter, rect(), palette(), true);
     if (!tile_bevel_) return;
     // Etched: a lowered outer and a raised inner line, one pixel each.
-    constexpr int Border = TEdit::BorderWidth;
+    constexpr int Border = FieldBorderWidth;
     const QRect inside = rect().marginsRemoved(QMargins(Border, Border, Border, Border));
     qDrawShadeRect(&painter, inside, palette(), true, 1, 0);
   }

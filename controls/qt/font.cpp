@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QWidget>
 
+#include "controls/rules/stand_in_faces.h"
+
 QColor ToQColor(const TColor& color, const QPalette& palette) {
   if (const auto* fixed = std::get_if<TRgb>(&color)) {
     return QColor(fixed->Red, fixed->Green, fixed->Blue);
@@ -64,10 +66,9 @@ void FallBackForMissingGlyphs(QWidget& widget, const QString& text) {
 }
 
 void SubstituteWindowsFonts() {
-  // Z003 is the chancery italic closest to Monotype Corsiva, which has no metric clone.
-  QFont::insertSubstitution("Monotype Corsiva", "Z003");
-  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-  QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+  for (const StandInFace& face : StandInFaces) {
+    QFont::insertSubstitution(QString::fromUtf8(face.WindowsFace), QString::fromUtf8(face.Family));
+  }
 }
 
 void UseOutlineFontFiles() {

@@ -3,41 +3,44 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "controls/keyboard_focus.h"
 #include "controls/qt/font.h"
 #include "controls/qt/native_control.h"
 
 namespace {
 
-// A top-level widget that, when activated with no control focused, focuses its first control.
-// Clicks never give it the focus; it holds the focus only when its focused control is disabled.
+// A top-level widget that moves the focus along its window's keyboard order for Tab, Shift+Tab
+// and a button's arrow keys, which Qt hands up to it, and that, when activated with no control
+// focused, enters the first control as Tab enters it; a control that kept the focus while the
+// window was inactive keeps its caret and selection instead. Clicks never give it the focus; it
+// holds the focus only when its focused control is disabled.
 class FormWidget final : public QWidget {
+ public:
+  explicit FormWidget(TForm* form) : form_(form) {}
+
  protected:
   bool event(QEvent* event) override {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate) FocusFirstControl();
+    if (event->type() == QEvent::WindowActivate) {
+      QWidget* focused = focusWidget();
+      if (focused == nullptr || focused == this) MoveFocusAlongOrder(*form_, true);
+    }
     return handled;
   }
 
- private:
-  void FocusFirstControl() {
-    QWidget* focused = focusWidget();
-    if (focused != nullptr && focused != this) return;
-    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
-      if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() &&
-          next->isVisibleTo(this)) {
-        // Entered as Tab enters it, so a field's text is selected; a control that kept the
-        // focus while the window was inactive keeps its caret and selection instead.
-        next->setFocus(Qt::TabFocusReason);
-        return;
-      }
-    }
+  bool focusNextPrevChild(bool next) override {
+    MoveFocusAlongOrder(*form_, next);
+    return true;
   }
+
+ private:
+  TForm* form_;
 };
 
 }  // namespace
 
 // The control owns the native, and the native the widget it is given (native_control.h).
-TForm::TForm() : TControl(nullptr, MakeNative<TNativeControl>(new FormWidget)) {}
+TForm::TForm() : TControl(nullptr, MakeNative<TNativeControl>(new FormWidget(this))) {}
 
 std::string TForm::Caption() const { return WidgetOf(*this).windowTitle().toStdString(); }
 
@@ -57,12 +60,6 @@ void TForm::SetColor(const TColor& color) {
   colors.setColor(QPalette::Window, ToQColor(color, colors));
   widget.setPalette(colors);
   widget.setAutoFillBackground(true);
-}
-
-void TForm::SetTabOrder(const std::vector<TControl*>& order) {
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
-  }
 }
 
 void TForm::Show() { WidgetOf(*this).show(); }

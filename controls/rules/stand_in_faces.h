@@ -8,13 +8,15 @@
 struct StandInFace {
   std::string_view WindowsFace;
   std::string_view Family;
+  // The generic family both belong to, for a toolkit that falls back by kind.
+  std::string_view Generic;
 };
 
 inline constexpr StandInFace StandInFaces[] = {
     // Z003 is the chancery italic closest to Monotype Corsiva, which has no metric clone.
-    {"Monotype Corsiva", "Z003"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Tahoma", "DejaVu Sans"},
+    {"Monotype Corsiva", "Z003", "cursive"},
+    {"Times New Roman", "Liberation Serif", "serif"},
+    {"Tahoma", "DejaVu Sans", "sans-serif"},
 };
 
 // The stand-in for a Windows face, or an empty view for a face that has none.

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "controls/web/keyboard_order.h"
+#include "controls/keyboard_focus.h"
 #include "controls/web/native_control.h"
 
 using emscripten::val;
@@ -63,7 +63,7 @@ void TApplication::NativeDeleter::operator()(Native* native) const { delete nati
 int TApplication::Run() {
   if (TForm* main = MainForm()) {
     main->Show();
-    MoveFocus(*main, nullptr, true);
+    MoveFocusAlongOrder(*main, true);
   }
   emscripten_exit_with_live_runtime();
   return 0;

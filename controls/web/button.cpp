@@ -3,39 +3,29 @@
 #include <string>
 
 #include "controls/form.h"
+#include "controls/keyboard_focus.h"
 #include "controls/web/font.h"
-#include "controls/web/keyboard_order.h"
+#include "controls/web/keys.h"
 #include "controls/web/native_control.h"
 
 using emscripten::val;
 
-namespace {
-
-bool Plain(const val& event) {
-  return !event["ctrlKey"].as<bool>() && !event["altKey"].as<bool>() &&
-         !event["metaKey"].as<bool>() && !event["shiftKey"].as<bool>();
-}
-
-}  // namespace
-
-// Pressed only by keys meant for it: Space, as the page presses buttons, or a plain Enter; the
-// arrow keys move the focus along the keyboard order.
+// Pressed only by the keys the button's rule names (rules/keys.h); the page presses it on Space
+// itself.
 TButton::TButton(TForm* parent) : TControl(parent, MakeNative<TNativeControl>("button")) {
   TNativeControl& native = NativeOf(*this);
   val button = native.Element();
   button.set("type", std::string("button"));
   button.set("className", std::string("button"));
   native.Listen("click", [this](val) { Notify(OnClick); });
-  native.Listen("keydown", [this, parent, button](val event) {
-    const std::string key = event["key"].as<std::string>();
-    if (key == "Enter") {
-      event.call<void>("preventDefault");
-      if (Plain(event)) button.call<void>("click");
-    } else if (key == "ArrowLeft" || key == "ArrowUp" || key == "ArrowRight" ||
-               key == "ArrowDown") {
-      event.call<void>("preventDefault");
-      const bool forward = key == "ArrowRight" || key == "ArrowDown";
-      MoveFocus(*parent, this, forward);
+  native.Listen("keydown", [parent, button](val event) {
+    const ButtonKeyAction action = ButtonKey(KeyOf(event), ModifiersOf(event));
+    if (action == ButtonKeyAction::Native) return;
+    event.call<void>("preventDefault");
+    if (action == ButtonKeyAction::Press) {
+      button.call<void>("click");
+    } else if (action != ButtonKeyAction::Ignore) {
+      MoveFocusAlongOrder(*parent, action == ButtonKeyAction::FocusNext);
     }
   });
 }

@@ -1,7 +1,6 @@
 #include "controls/control.h"
 
 #include <string>
-#include <vector>
 
 #include "controls/form.h"
 #include "controls/native.h"
@@ -33,17 +32,20 @@ const char* CssCursor(TCursor cursor) {
 
 void TNativeDeleter::operator()(TNativeControl* native) const { delete native; }
 
-// The keyboard order, until the window is given one, is the order the controls were made in.
+// The element leaves the page with its native.
 void AttachNative(TControl& control, TForm* parent) {
-  if (parent == nullptr) return;
-  TNativeControl& window = NativeOf(*parent);
-  window.Client().call<void>("append", ElementOf(control));
-  window.keyboard_order.push_back(&control);
+  if (parent != nullptr) NativeOf(*parent).Client().call<void>("append", ElementOf(control));
 }
 
-// The element leaves the page with its native.
-void DetachNative(TControl& control, TForm& parent) {
-  std::erase(NativeOf(parent).keyboard_order, &control);
+// A label's element is out of the page's own keyboard order.
+bool TakesFocus(const TControl& control) {
+  return control.Enabled() && ElementOf(control)["tabIndex"].as<int>() >= 0;
+}
+
+void FocusByKeyboard(TControl& control, bool /*forward*/) {
+  const TNativeControl& native = NativeOf(control);
+  native.Element().call<void>("focus");
+  if (native.select_on_entry) native.Element().call<void>("select");
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/form.h"
+#include "controls/rules/field.h"
 #include "controls/web/font.h"
 #include "controls/web/native_control.h"
 
@@ -35,7 +36,7 @@ TEdit::TEdit(TForm* parent) : TControl(parent, MakeNative<TNativeControl>("input
   // Phones show their digit keyboard for it.
   input.set("inputMode", std::string("numeric"));
   input.set("autocomplete", std::string("off"));
-  input["style"].set("borderWidth", std::to_string(BorderWidth) + "px");
+  input["style"].set("borderWidth", std::to_string(FieldBorderWidth) + "px");
   native.select_on_entry = true;
   native.Listen("input", [this](val) { Notify(OnChange); });
   native.Listen("keydown", [input](val event) {
@@ -66,7 +67,7 @@ void TEdit::SetTileBevel(bool tile_bevel) {
   // The style sheet draws the bevel in the padding.
   const val input = ElementOf(*this);
   input["classList"].call<void>("toggle", std::string("tile-bevel"), tile_bevel);
-  input["style"].set("padding", std::to_string(tile_bevel ? BevelWidth : 0) + "px");
+  input["style"].set("padding", std::to_string(tile_bevel ? FieldBevelWidth : 0) + "px");
 }
 
 void TEdit::SetNumbersOnly(bool numbers_only) {

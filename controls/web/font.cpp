@@ -10,23 +10,14 @@ using emscripten::val;
 
 namespace {
 
-// Windows' faces and the families that stand in for them: the faces the page serves (see its
-// style sheet) and then the generic family.
-struct Substitute {
-  std::string_view windows_face;
-  std::string_view stand_ins;
-};
-constexpr Substitute Substitutes[] = {
-    // Z003 is the chancery italic closest to Monotype Corsiva, which has no metric clone.
-    {"Monotype Corsiva", "Z003, cursive"},
-    {"Times New Roman", "\"Liberation Serif\", serif"},
-    {"Tahoma", "\"DejaVu Sans\", sans-serif"},
-};
-
+// The Windows face, then the face that stands in for it, which the page serves (see its style
+// sheet), then the generic family.
 std::string Families(const std::string& name) {
   std::string families = "\"" + name + "\", ";
-  for (const Substitute& substitute : Substitutes) {
-    if (substitute.windows_face == name) return families + std::string(substitute.stand_ins);
+  for (const StandInFace& face : StandInFaces) {
+    if (face.WindowsFace == name) {
+      return families + "\"" + std::string(face.Family) + "\", " + std::string(face.Generic);
+    }
   }
   return families + "sans-serif";
 }

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "controls/keyboard_focus.h"
 #include "controls/web/font.h"
-#include "controls/web/keyboard_order.h"
+#include "controls/web/keys.h"
 #include "controls/web/native_control.h"
 #include "rtl/format_settings.h"
 
@@ -42,12 +43,10 @@ TForm::TForm() : TControl(nullptr, MakeNative<TNativeControl>("div")) {
   native.SetClient(Child(frame, "div", "client"));
 
   native.Listen("keydown", [this](val event) {
-    if (event["key"].as<std::string>() != "Tab" || event["ctrlKey"].as<bool>() ||
-        event["altKey"].as<bool>() || event["metaKey"].as<bool>()) {
-      return;
-    }
+    const FocusStep step = TabStep(KeyOf(event), ModifiersOf(event));
+    if (step == FocusStep::None) return;
     event.call<void>("preventDefault");
-    MoveFocus(*this, FocusedInOrder(*this), !event["shiftKey"].as<bool>());
+    MoveFocusAlongOrder(*this, step == FocusStep::Forward);
   });
   native.Listen("mousedown", [](val event) {
     const val target = event["target"];
@@ -62,7 +61,7 @@ TForm::TForm() : TControl(nullptr, MakeNative<TNativeControl>("div")) {
     if (!Visible()) return;
     const val active = Document()["activeElement"];
     if (active == Document()["body"] || active == ElementOf(*this)) {
-      MoveFocus(*this, nullptr, true);
+      MoveFocusAlongOrder(*this, true);
     }
   });
   native.Listen(window, "languagechange", [](val) { RefreshUserFormatSettings(); });
@@ -90,10 +89,6 @@ int TForm::ClientHeight() const { return NativeOf(*this).Client()["offsetHeight"
 
 void TForm::SetColor(const TColor& color) {
   NativeOf(*this).Client()["style"].set("backgroundColor", CssColor(color));
-}
-
-void TForm::SetTabOrder(const std::vector<TControl*>& order) {
-  NativeOf(*this).keyboard_order.assign(order.begin(), order.end());
 }
 
 void TForm::Show() { ElementOf(*this).set("hidden", false); }

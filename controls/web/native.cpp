@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "controls/scaling.h"
+#include "controls/rules/scaling.h"
 #include "controls/web/font.h"
 #include "controls/web/native_control.h"
 

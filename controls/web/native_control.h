@@ -32,8 +32,6 @@ class TNativeControl {
 
   // Whether entering the control by keyboard selects its text, as for a field.
   bool select_on_entry = false;
-  // A window's keyboard order.
-  std::vector<const TControl*> keyboard_order;
 
   // Called by the page's listeners.
   static void Dispatch(int id, int handler, emscripten::val event);

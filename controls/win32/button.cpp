@@ -1,36 +1,35 @@
 #include "controls/button.h"
 
 #include "controls/form.h"
-#include "controls/win32/focus.h"
+#include "controls/win32/form_native.h"
+#include "controls/win32/keys.h"
 #include "controls/win32/native_control.h"
 #include "controls/win32/text.h"
 
 namespace {
 
-bool Held(int key) { return GetKeyState(key) < 0; }
-
-// A standard push button, never the window's default: Space presses it as the system does, a
-// plain Enter only while it has the focus, and the arrow keys move the focus along the order.
+// A standard push button, never the window's default, pressed by the keys the button's rule
+// names (rules/keys.h) while it has the focus; the system presses it on Space itself. Alt+Enter
+// arrives as a system key, not here.
 class ButtonNative final : public TNativeControl {
  public:
   explicit ButtonNative(HWND parent) { CreateChild(parent, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON); }
 
   LRESULT Message(UINT message, WPARAM wparam, LPARAM lparam) override {
     if (message == WM_KEYDOWN) {
-      switch (wparam) {
-        case VK_RETURN:
-          // Alt+Enter arrives as a system key, not here.
-          if (!Held(VK_SHIFT) && !Held(VK_CONTROL)) Command(BN_CLICKED);
+      switch (ButtonKey(KeyOf(wparam), HeldModifiers())) {
+        case ButtonKeyAction::Press:
+          Command(BN_CLICKED);
           return 0;
-        case VK_LEFT:
-        case VK_UP:
+        case ButtonKeyAction::Ignore:
+          return 0;
+        case ButtonKeyAction::FocusPrevious:
           MoveFocus(Handle(), false);
           return 0;
-        case VK_RIGHT:
-        case VK_DOWN:
+        case ButtonKeyAction::FocusNext:
           MoveFocus(Handle(), true);
           return 0;
-        default:
+        case ButtonKeyAction::Native:
           break;
       }
     }

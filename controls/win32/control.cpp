@@ -1,25 +1,22 @@
 #include "controls/control.h"
 
-#include <algorithm>
-
 #include "controls/form.h"
 #include "controls/native.h"
 #include "controls/win32/accessibility.h"
 #include "controls/win32/cursors.h"
 #include "controls/win32/focus.h"
-#include "controls/win32/form_native.h"
 #include "controls/win32/native_control.h"
 
 void TNativeDeleter::operator()(TNativeControl* native) const { delete native; }
 
-void AttachNative(TControl& control, TForm* parent) {
-  NativeOf(control).Owner = &control;
-  // The keyboard order, until the window is given one, is the order the controls were made in.
-  if (parent != nullptr) static_cast<FormNative&>(NativeOf(*parent)).TabOrder.push_back(&control);
-}
+// A control's window is made in its parent's already.
+void AttachNative(TControl& control, TForm* /*parent*/) { NativeOf(control).Owner = &control; }
 
-void DetachNative(TControl& control, TForm& parent) {
-  std::erase(static_cast<FormNative&>(NativeOf(parent)).TabOrder, &control);
+bool TakesFocus(const TControl& control) { return TakesFocus(NativeOf(control).Handle()); }
+
+// A field entered so selects its text (edit.cpp).
+void FocusByKeyboard(TControl& control, bool /*forward*/) {
+  ::SetFocus(NativeOf(control).Handle());
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

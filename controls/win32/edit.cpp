@@ -1,6 +1,7 @@
 #include "controls/edit.h"
 
 #include "controls/form.h"
+#include "controls/rules/field.h"
 #include "controls/win32/focus.h"
 #include "controls/win32/font.h"
 #include "controls/win32/native_control.h"
@@ -9,9 +10,7 @@
 namespace {
 
 constexpr wchar_t ClassName[] = L"EDIT";
-// The sunken border of an edit control (WS_EX_CLIENTEDGE), and the etched frame inside it.
-constexpr int BorderWidth = TEdit::BorderWidth;
-constexpr int BevelWidth = TEdit::BevelWidth;
+// The sunken border of an edit control (WS_EX_CLIENTEDGE) is the field's border.
 
 class EditNative final : public TNativeControl {
  public:
@@ -50,7 +49,9 @@ class EditNative final : public TNativeControl {
       case WM_NCCALCSIZE: {
         const LRESULT result = DefaultMessage(message, wparam, lparam);
         // Both forms of the message begin with the rectangle that becomes the client area.
-        if (tile_bevel_) InflateRect(reinterpret_cast<RECT*>(lparam), -BevelWidth, -BevelWidth);
+        if (tile_bevel_) {
+          InflateRect(reinterpret_cast<RECT*>(lparam), -FieldBevelWidth, -FieldBevelWidth);
+        }
         return result;
       }
       case WM_NCPAINT: {
@@ -85,7 +86,7 @@ class EditNative final : public TNativeControl {
     RECT frame{};
     GetWindowRect(Handle(), &frame);
     OffsetRect(&frame, -frame.left, -frame.top);
-    InflateRect(&frame, -BorderWidth, -BorderWidth);
+    InflateRect(&frame, -FieldBorderWidth, -FieldBorderWidth);
     DrawEdge(context, &frame, EDGE_ETCHED, BF_RECT);
     ReleaseDC(Handle(), context);
   }

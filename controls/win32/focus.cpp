@@ -1,7 +1,5 @@
 #include "controls/win32/focus.h"
 
-#include "controls/win32/form_native.h"
-
 namespace {
 
 bool by_program = false;
@@ -19,11 +17,4 @@ bool FocusingByProgram() { return by_program; }
 bool TakesFocus(HWND window) {
   return (GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowEnabled(window) &&
          IsWindowVisible(window);
-}
-
-bool MoveFocus(HWND focused, bool forward) {
-  const FormNative* form = FormNative::Containing(focused);
-  if (form == nullptr) return false;
-  SetFocus(form->NextControl(focused, forward));
-  return true;
 }

@@ -10,7 +10,3 @@ bool FocusingByProgram();
 
 // Whether a window takes the focus from the keyboard: a visible, enabled tab stop.
 bool TakesFocus(HWND window);
-
-// Moves the keyboard focus from `focused` to the next control of its window that takes it, or
-// the previous one; false when `focused` is in no window of the backend's.
-bool MoveFocus(HWND focused, bool forward);

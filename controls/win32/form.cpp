@@ -46,8 +46,6 @@ int TForm::ClientHeight() const {
 
 void TForm::SetColor(const TColor& color) { FormOf(*this).SetBackground(ToColorRef(color)); }
 
-void TForm::SetTabOrder(const std::vector<TControl*>& order) { FormOf(*this).TabOrder = order; }
-
 void TForm::Show() { ShowWindow(NativeOf(*this).Handle(), SW_SHOWNORMAL); }
 
 bool TForm::Visible() const { return IsWindowVisible(NativeOf(*this).Handle()) != FALSE; }

@@ -1,6 +1,8 @@
 #include "controls/win32/form_native.h"
 
 #include "controls/application.h"
+#include "controls/form.h"
+#include "controls/keyboard_focus.h"
 #include "controls/win32/focus.h"
 #include "rtl/format_settings.h"
 
@@ -147,22 +149,18 @@ void FormNative::Activate(bool active) {
   if (focused_ != nullptr && IsWindow(focused_) && TakesFocus(focused_)) {
     FocusByProgram(focused_);
   } else {
-    SetFocus(NextControl(Handle(), true));
+    MoveFocus(true);
   }
 }
 
-HWND FormNative::NextControl(HWND focused, bool forward) const {
-  const int count = static_cast<int>(TabOrder.size());
-  // From the window itself, or from outside the order, the order starts at its first or last
-  // control.
-  int at = forward ? -1 : count;
-  for (int i = 0; i < count; ++i) {
-    if (NativeOf(*TabOrder[i]).Handle() == focused) at = i;
-  }
-  for (int step = 1; step <= count; ++step) {
-    const int next = ((at + (forward ? step : -step)) % count + count) % count;
-    HWND candidate = NativeOf(*TabOrder[next]).Handle();
-    if (TakesFocus(candidate)) return candidate;
-  }
-  return Handle();
+// The window's native is made by the window, whose control it is.
+void FormNative::MoveFocus(bool forward) {
+  if (!MoveFocusAlongOrder(static_cast<TForm&>(*Owner), forward)) SetFocus(Handle());
+}
+
+bool MoveFocus(HWND window, bool forward) {
+  FormNative* form = FormNative::Containing(window);
+  if (form == nullptr) return false;
+  form->MoveFocus(forward);
+  return true;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "controls/control.h"
 #include "controls/win32/native_control.h"
 
@@ -19,11 +17,9 @@ class FormNative final : public TNativeControl {
 
   void SetBackground(COLORREF color);
 
-  // The controls in the keyboard order; those that take no focus are passed over.
-  std::vector<TControl*> TabOrder;
-  // The control that takes the focus after `focused` in the keyboard order, or before it; the
-  // window itself when none does.
-  HWND NextControl(HWND focused, bool forward) const;
+  // Moves the focus along the window's keyboard order, as Tab does (Shift+Tab: backward); to the
+  // window itself when no control takes it.
+  void MoveFocus(bool forward);
 
   // The native of the backend's top-level window that contains `window`, or null.
   static FormNative* Containing(HWND window);
@@ -37,3 +33,7 @@ class FormNative final : public TNativeControl {
   // The control that had the focus when the window was last deactivated.
   HWND focused_ = nullptr;
 };
+
+// Moves the keyboard focus along the keyboard order of the backend's window that holds `window`,
+// as FormNative::MoveFocus; false when no window of the backend's holds it.
+bool MoveFocus(HWND window, bool forward);

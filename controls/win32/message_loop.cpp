@@ -1,15 +1,14 @@
 #include "controls/win32/message_loop.h"
 
-#include "controls/win32/focus.h"
+#include "controls/win32/form_native.h"
+#include "controls/win32/keys.h"
 
 namespace {
 
-bool Held(int key) { return GetKeyState(key) < 0; }
-
 bool MovesFocus(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
-  if (Held(VK_CONTROL) || Held(VK_MENU)) return false;
-  return MoveFocus(message.hwnd, !Held(VK_SHIFT));
+  if (message.message != WM_KEYDOWN) return false;
+  const FocusStep step = TabStep(KeyOf(message.wParam), HeldModifiers());
+  return step != FocusStep::None && MoveFocus(message.hwnd, step == FocusStep::Forward);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "controls/control.h"
 #include "controls/edit.h"
 #include "controls/form.h"
+#include "controls/rules/keys.h"
 
 // A user's input, for tests: each call goes through the same paths as the real keys, clicks and
 // pastes, on every backend. Each returns once the input has been handled.
@@ -18,6 +19,9 @@ bool ShowActive(TForm& form);
 // SetFocus does). Each character is one key: printable characters as typed, '\b' Backspace,
 // '\t' Tab, '\r' Enter, ' ' Space.
 void TypeKeys(TControl& control, std::string_view keys);
+
+// `key` pressed and released with the `held` keys held down, where the focus is.
+void PressKey(Key key, KeyModifiers held = {});
 
 // Puts `text` on the clipboard, selects the field's whole text and pastes over it (Ctrl+V).
 void PasteText(TEdit& edit, const std::string& text);

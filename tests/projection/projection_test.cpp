@@ -99,8 +99,14 @@ TEST(ProjectBattlesToOrder, RunsThePassesOutsideTheWindowsRule) {
     bool reached;
   };
   constexpr OutsideCase Outside[] = {
-      {1000, 50, 50, 1, true},      {1000, 60, 40, 1, true},   {1000, 80, 70, 1, true},
-      {1000, 80, 80, 90000, false}, {1000, 65, 65, 720, true},
+      {1000, 50, 50, 1, true},
+      {1000, 60, 40, 1, true},
+      {1000, 80, 70, 1, true},
+      {1000, 80, 80, 90000, false},
+      {1000, 65, 65, 720, true},
+      // The first successes, 1699.7922, rounded to extended before double: the first pass reaches
+      // the share only on the second pass; rounded straight to double, on the first.
+      {94432.9, 1.8, 1.8006692511905156, 2, true},
   };
   for (const OutsideCase& c : Outside) {
     const BattlesProjection p = ProjectBattlesToOrder(c.battles, c.current, c.desired);

@@ -65,6 +65,33 @@ TEST_F(Form1Test, ButtonIsEnabledExactlyWhileAllFieldsHoldText) {
   EXPECT_FALSE(form.Button1->Enabled());
 }
 
+// Each field's change applies the rule: emptying any one of them disables the button.
+TEST_F(Form1Test, EmptyingAnyFieldDisablesTheButton) {
+  for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) {
+    Fill("1000", "48", "50");
+    ASSERT_TRUE(form.Button1->Enabled());
+    Type(edit, "\b\b\b\b");
+    EXPECT_FALSE(form.Button1->Enabled()) << edit->Text();
+    Type(edit, "9");
+    EXPECT_TRUE(form.Button1->Enabled());
+    for (TEdit* field : {form.Edit1, form.Edit2, form.Edit3}) field->SetText("");
+  }
+}
+
+// The account takes up to six digits, each percentage up to three; further typed digits are
+// refused.
+TEST_F(Form1Test, FieldsTakeNoMoreDigitsThanTheirLimits) {
+  struct Case {
+    TEdit* TForm1::*edit;
+    const char* kept;
+  };
+  for (const Case& c :
+       {Case{&TForm1::Edit1, "123456"}, Case{&TForm1::Edit2, "123"}, Case{&TForm1::Edit3, "123"}}) {
+    Type(form.*c.edit, "12345678");
+    EXPECT_EQ((form.*c.edit)->Text(), c.kept);
+  }
+}
+
 TEST_F(Form1Test, PressShowsTheBattlesToOrder) {
   Fill("1000", "48", "50");
   Press();

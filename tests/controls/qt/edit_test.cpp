@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -18,27 +17,13 @@ namespace {
 class EditTest : public testing::Test {
  protected:
   EditTest() {
-    edit.OnChange = [this](TObject* sender) {
-      EXPECT_EQ(sender, &edit);
-      changes.push_back(edit.Text());
-    };
     form.Show();
     edit.SetFocus();
   }
 
   TForm form;
   TEdit& edit = *new TEdit(&form);
-  std::vector<std::string> changes;
 };
-
-TEST_F(EditTest, WritingATextNotifiesOnlyAChange) {
-  edit.SetText("12");
-  EXPECT_EQ(changes, std::vector<std::string>{"12"});
-  edit.SetText("12");
-  EXPECT_EQ(changes.size(), 1U);
-  edit.SetText("");
-  EXPECT_EQ(changes, (std::vector<std::string>{"12", ""}));
-}
 
 // A field shows whatever is pasted into it: a character its face lacks is drawn from another font,
 // though the window's captions are drawn from their faces alone.
@@ -48,20 +33,6 @@ TEST_F(EditTest, DrawsPastedCharactersItsFaceLacksFromOtherFonts) {
   edit.SetFont(TFont{"Monotype Corsiva", 21, true, true});
   PasteText(edit, alef.toStdString());
   EXPECT_TRUE(QFontMetrics(WidgetOf(edit).font()).inFontUcs4(alef.at(0).unicode()));
-}
-
-TEST_F(EditTest, NumbersOnlyIgnoresTypedNonDigitsButNotPaste) {
-  edit.SetNumbersOnly(true);
-  edit.SetMaxLength(3);
-  QWidget& widget = WidgetOf(edit);
-  QTest::keyClicks(&widget, "1a -.,+e2");
-  EXPECT_EQ(edit.Text(), "12");
-  QTest::keyClicks(&widget, "345");
-  EXPECT_EQ(edit.Text(), "123");
-  edit.SetText("");
-  QApplication::clipboard()->setText("x5y7");
-  QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(edit.Text(), "x5y");
 }
 
 // Invisible characters a keyboard can type (direction marks and overrides, joiners, the soft

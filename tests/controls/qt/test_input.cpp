@@ -24,6 +24,22 @@ void TypeKeys(TControl& control, std::string_view keys) {
   }
 }
 
+void PressKey(Key key, KeyModifiers held) {
+  // In the order of Key's members.
+  static constexpr Qt::Key QtKeys[] = {
+      Qt::Key_unknown,   Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,
+      Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Up,     Qt::Key_Right, Qt::Key_Down,
+  };
+  Qt::KeyboardModifiers modifiers;
+  modifiers.setFlag(Qt::ShiftModifier, held.Shift);
+  modifiers.setFlag(Qt::ControlModifier, held.Control);
+  modifiers.setFlag(Qt::AltModifier, held.Alt);
+  modifiers.setFlag(Qt::MetaModifier, held.Meta);
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : QApplication::activeWindow(),
+                  QtKeys[static_cast<int>(key)], modifiers);
+}
+
 void PasteText(TEdit& edit, const std::string& text) {
   QApplication::clipboard()->setText(QString::fromStdString(text));
   if (!edit.Focused()) edit.SetFocus();

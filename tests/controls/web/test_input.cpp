@@ -49,6 +49,20 @@ void TypeKeys(TControl& control, std::string_view keys) {
   for (const char key : keys) PageInput().call<void>("pressKey", KeyName(key));
 }
 
+void PressKey(Key key, KeyModifiers held) {
+  // In the order of Key's members.
+  static constexpr const char* KeyNames[] = {
+      "Unidentified", "Tab",       "Enter",   " ",          "Escape",
+      "Backspace",    "ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown",
+  };
+  val modifiers = val::object();
+  modifiers.set("shiftKey", held.Shift);
+  modifiers.set("ctrlKey", held.Control);
+  modifiers.set("altKey", held.Alt);
+  modifiers.set("metaKey", held.Meta);
+  PageInput().call<void>("pressKey", std::string(KeyNames[static_cast<int>(key)]), modifiers);
+}
+
 void PasteText(TEdit& edit, const std::string& text) {
   FocusIfNeeded(edit);
   const val field = ElementOf(edit);

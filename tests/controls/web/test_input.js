@@ -4,8 +4,8 @@
 // action where no listener prevented it. Loaded before the tests' program (--pre-js).
 
 globalThis.battlesTestInput = (() => {
-  const keyInit = (key, ctrlKey) =>
-    ({key, ctrlKey, bubbles: true, cancelable: true, composed: true, view: window});
+  const keyInit = (key, held) => Object.assign(
+      {key, bubbles: true, cancelable: true, composed: true, view: window}, held);
 
   // The browser's editing of a field: beforeinput, the text put in place of the characters from
   // start to end (no more of it than the field's length limit leaves room for), then input. An
@@ -22,17 +22,18 @@ globalThis.battlesTestInput = (() => {
     field.dispatchEvent(new InputEvent('input', init));
   }
 
-  // A key pressed and released where the focus is: keydown; unless a listener prevented it,
+  // A key pressed and released where the focus is, with the modifier keys `held` ({shiftKey,
+  // ctrlKey, altKey, metaKey}) down: keydown; unless a listener prevented it,
   // keypress for a key that types, and the key's default action (a character typed into a field,
   // Backspace deleting, Enter pressing a button); keyup where the focus is then, and Space
   // pressing a button as it is released.
-  function pressKey(key) {
+  function pressKey(key, held = {}) {
     const target = document.activeElement || document.body;
     const field = target.tagName === 'INPUT' ? target : null;
     const button = target.tagName === 'BUTTON' ? target : null;
     const types = key.length === 1 || key === 'Enter';
-    const kept = target.dispatchEvent(new KeyboardEvent('keydown', keyInit(key, false))) &&
-        (!types || target.dispatchEvent(new KeyboardEvent('keypress', keyInit(key, false))));
+    const kept = target.dispatchEvent(new KeyboardEvent('keydown', keyInit(key, held))) &&
+        (!types || target.dispatchEvent(new KeyboardEvent('keypress', keyInit(key, held))));
     if (kept && field && key.length === 1) {
       edit(field, 'insertText', key, field.selectionStart, field.selectionEnd);
     } else if (kept && field && key === 'Backspace') {
@@ -43,7 +44,7 @@ globalThis.battlesTestInput = (() => {
       button.click();
     }
     const released = (document.activeElement || document.body)
-        .dispatchEvent(new KeyboardEvent('keyup', keyInit(key, false)));
+        .dispatchEvent(new KeyboardEvent('keyup', keyInit(key, held)));
     if (kept && released && button && key === ' ' && document.activeElement === button) {
       button.click();
     }
@@ -51,14 +52,14 @@ globalThis.battlesTestInput = (() => {
 
   // Ctrl+V with `text` on the clipboard, over the field's selection.
   function paste(field, text) {
-    if (field.dispatchEvent(new KeyboardEvent('keydown', keyInit('v', true)))) {
+    if (field.dispatchEvent(new KeyboardEvent('keydown', keyInit('v', {ctrlKey: true})))) {
       const clipboardData = new DataTransfer();
       clipboardData.setData('text/plain', text);
       const pasted = field.dispatchEvent(new ClipboardEvent(
           'paste', {clipboardData, bubbles: true, cancelable: true, composed: true}));
       if (pasted) edit(field, 'insertFromPaste', text, field.selectionStart, field.selectionEnd);
     }
-    field.dispatchEvent(new KeyboardEvent('keyup', keyInit('v', true)));
+    field.dispatchEvent(new KeyboardEvent('keyup', keyInit('v', {ctrlKey: true})));
   }
 
   // A click of the left button in the middle of the element, given to whatever the pointer finds

@@ -19,7 +19,7 @@ void SendKey(WORD key) {
   SendInput(2, inputs, sizeof(INPUT));
 }
 
-void PressKey(WORD key, std::initializer_list<WORD> held) {
+void PressKey(WORD key, const std::vector<WORD>& held) {
   std::vector<INPUT> inputs;
   for (WORD modifier : held) inputs.push_back(KeyInput(modifier, false));
   inputs.push_back(KeyInput(key, false));

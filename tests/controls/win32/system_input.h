@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include "controls/win32/system.h"
 
@@ -9,7 +9,7 @@ INPUT KeyInput(WORD key, bool up);
 
 // Presses `key` with the `held` keys held down, as the keyboard would, and returns once the
 // window has handled it.
-void PressKey(WORD key, std::initializer_list<WORD> held = {});
+void PressKey(WORD key, const std::vector<WORD>& held = {});
 
 // Presses `key` and returns at once, for a modal loop to handle.
 void SendKey(WORD key);

@@ -1,6 +1,7 @@
 #include "tests/controls/test_input.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "controls/application.h"
@@ -104,6 +105,20 @@ bool ShowActive(TForm& form) {
 void TypeKeys(TControl& control, std::string_view keys) {
   FocusIfNeeded(control);
   for (const char key : keys) TypeKey(key);
+}
+
+void PressKey(Key key, KeyModifiers held) {
+  // In the order of Key's members.
+  static constexpr WORD VirtualKeys[] = {
+      0, VK_TAB, VK_RETURN, VK_SPACE, VK_ESCAPE, VK_BACK, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN,
+  };
+  std::vector<WORD> modifiers;
+  for (const auto& [down, modifier] :
+       {std::pair{held.Shift, VK_SHIFT}, std::pair{held.Control, VK_CONTROL},
+        std::pair{held.Alt, VK_MENU}, std::pair{held.Meta, VK_LWIN}}) {
+    if (down) modifiers.push_back(modifier);
+  }
+  PressKey(VirtualKeys[static_cast<int>(key)], modifiers);
 }
 
 void PasteText(TEdit& edit, const std::string& text) {

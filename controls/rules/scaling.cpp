@@ -1,4 +1,4 @@
-#include "controls/scaling.h"
+#include "controls/rules/scaling.h"
 
 #include <cstdint>
 #include <cstdlib>
