@@ -81,8 +81,11 @@ SoftwareExtended Add(ExtendedBits a, ExtendedBits b, bool negate_b) {
   Unpacked y = Unpack(b);
   y.Sign = sign_b;
   if (x.Exponent < y.Exponent) std::swap(x, y);
-  // A bit of room above for the carry and 62 below, so the smaller operand's sticky bit stays
-  // far under the rounding position even when the difference loses its top bit.
+  // Three bits below the significands would do: when the exponents differ by two or more the
+  // difference loses at most its top bit, and rounding then needs the bit that takes its place,
+  // the rounding bit and the sticky bit; when they differ by less, the smaller operand's shift
+  // loses nothing and the difference is exact, however many top bits it loses. 62 is simply as
+  // many as 128 bits hold with the room for a sum's carry above.
   constexpr int Guard = 62;
   const UInt128 larger = UInt128{x.Significand} << Guard;
   const UInt128 smaller =

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, headless (the test binaries
-# choose the offscreen platform and their locale themselves).
-# Extra arguments go to CMake after the script's own, e.g. -DBATTLES_SANITIZE=ON. BUILD_DIR picks
+# choose the offscreen platform and their locale themselves), configured and built as the CMake
+# preset "tests" says (CMakePresets.json; `cmake --workflow --preset tests` runs the same steps in
+# build-tests/). ctest is given the folder itself: with a preset it would take the preset's.
+# Extra arguments go to CMake after the preset's own, e.g. -DBATTLES_SANITIZE=ON. BUILD_DIR picks
 # the build folder (default build-tests/, never the run command's). A quick run that leaves out
 # the slow sweeps, once this has built: ctest --test-dir build-tests -j2 -LE slow
 set -euo pipefail
@@ -9,6 +11,6 @@ top=$(dirname "$(readlink -f "$0")")/..
 cd "$top"
 scripts/install-deps.sh program tests
 build=${BUILD_DIR:-build-tests}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBATTLES_GUI=ON -DBUILD_TESTING=ON "$@"
+cmake --preset tests -B "$build" "$@"
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)"
