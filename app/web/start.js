@@ -16,14 +16,20 @@ function fitWindowToScreen() {
   screen.style.height = `${form.offsetHeight * scale}px`;
 }
 
-// Where the engine cannot say when the page is idle, a guess past start-up's last work.
-const idleDelayMs = 500;
-
-// Once the page is idle after start-up, the program runs a short projection, so that the first
-// press finds the projection compiled as fully as later presses do (see warm_up.cpp).
-function warmUpWhenIdle() {
-  const whenIdle = window.requestIdleCallback || ((task) => setTimeout(task, idleDelayMs));
-  whenIdle(() => Module._WarmUp());
+// Once the page is idle after start-up, the program runs a short projection a dozen times, each
+// in an idle moment of its own, so that the first press finds the projection compiled as fully as
+// later presses do (see warm_up.cpp).
+const warmUpProjections = 12;
+// Where the engine cannot say when the page is idle, the next task after a short pause.
+const whenIdle = 'requestIdleCallback' in window ? (task) => requestIdleCallback(task)
+                                                 : (task) => setTimeout(task, 50);
+function warmUpWhenIdle(projections) {
+  if (projections > 0) {
+    whenIdle(() => {
+      Module._WarmUp();
+      warmUpWhenIdle(projections - 1);
+    });
+  }
 }
 
 window.Module = {
@@ -32,7 +38,7 @@ window.Module = {
     window.addEventListener('resize', fitWindowToScreen);
     document.documentElement.dataset.ready = '';
     performance.mark('interactive');
-    warmUpWhenIdle();
+    warmUpWhenIdle(warmUpProjections);
   }],
 };
 

@@ -10,11 +10,12 @@
 namespace {
 
 // An account whose share rises as in the worst cases, through the same roundings, and reaches
-// the desired share after some 9,700 passes: a tenth of the worst case's time, enough for the
-// engines to mark the passes as busy.
+// the desired share after 940 passes: well under a millisecond. The page runs it a dozen times,
+// each in an idle moment of its own, so that none delays the user; together they mark the passes
+// as busy.
 constexpr double Battles = 1000;
 constexpr double Current = 1;
-constexpr double Desired = 59;
+constexpr double Desired = 32;
 
 }  // namespace
 
