@@ -22,22 +22,22 @@ class TApplication::Native {
  public:
   Native() : box("dialog") {
     val dialog = box.Element();
-    dialog.set("className", std::string("error-box"));
+    dialog.set("className", "error-box");
     dialog.call<void>("setAttribute", std::string("role"), std::string("alertdialog"));
     dialog.call<void>("setAttribute", std::string("aria-modal"), std::string("true"));
     dialog.call<void>("setAttribute", std::string("aria-labelledby"), std::string("error-caption"));
     dialog.call<void>("setAttribute", std::string("aria-describedby"), std::string("error-text"));
     caption = Child(dialog, "div", "caption-bar");
-    caption.set("id", std::string("error-caption"));
+    caption.set("id", "error-caption");
     val body = Child(dialog, "div", "error-body");
     Child(body, "span", "error-icon")
         .call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
     text = Child(body, "p", "error-text");
-    text.set("id", std::string("error-text"));
+    text.set("id", "error-text");
     // A form of method "dialog" closes the dialog when its button is pressed.
     val form = Child(dialog, "form", "error-buttons");
-    form.set("method", std::string("dialog"));
-    Child(form, "button", "button").set("textContent", std::string("OK"));
+    form.set("method", "dialog");
+    Child(form, "button", "button").set("textContent", "OK");
     box.Listen("close", [this](val) {
       if (!owner_focus.isNull() && !owner_focus.isUndefined()) owner_focus.call<void>("focus");
     });

@@ -15,8 +15,8 @@ using emscripten::val;
 TButton::TButton(TForm* parent) : TControl(parent, MakeNative<TNativeControl>("button")) {
   TNativeControl& native = NativeOf(*this);
   val button = native.Element();
-  button.set("type", std::string("button"));
-  button.set("className", std::string("button"));
+  button.set("type", "button");
+  button.set("className", "button");
   native.Listen("click", [this](val) { Notify(OnClick); });
   native.Listen("keydown", [parent, button](val event) {
     const ButtonKeyAction action = ButtonKey(KeyOf(event), ModifiersOf(event));

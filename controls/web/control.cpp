@@ -10,8 +10,6 @@ using emscripten::val;
 
 namespace {
 
-std::string Pixels(int value) { return std::to_string(value) + "px"; }
-
 int Measured(const TNativeControl& native, const char* property) {
   return native.Element()[property].as<int>();
 }
@@ -45,7 +43,7 @@ bool TakesFocus(const TControl& control) {
 void FocusByKeyboard(TControl& control, bool /*forward*/) {
   const TNativeControl& native = NativeOf(control);
   native.Element().call<void>("focus");
-  if (native.select_on_entry) native.Element().call<void>("select");
+  if (native.SelectOnEntry) native.Element().call<void>("select");
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -36,8 +36,8 @@ TEdit::TEdit(TForm* parent) : TControl(parent, MakeNative<TNativeControl>("input
   // Phones show their digit keyboard for it.
   input.set("inputMode", std::string("numeric"));
   input.set("autocomplete", std::string("off"));
-  input["style"].set("borderWidth", std::to_string(FieldBorderWidth) + "px");
-  native.select_on_entry = true;
+  input["style"].set("borderWidth", Pixels(FieldBorderWidth));
+  native.SelectOnEntry = true;
   native.Listen("input", [this](val) { Notify(OnChange); });
   native.Listen("keydown", [input](val event) {
     if (input["dataset"]["numbersOnly"].isUndefined() || !TypesCharacter(event)) return;
@@ -67,7 +67,7 @@ void TEdit::SetTileBevel(bool tile_bevel) {
   // The style sheet draws the bevel in the padding.
   const val input = ElementOf(*this);
   input["classList"].call<void>("toggle", std::string("tile-bevel"), tile_bevel);
-  input["style"].set("padding", std::to_string(tile_bevel ? FieldBevelWidth : 0) + "px");
+  input["style"].set("padding", Pixels(tile_bevel ? FieldBevelWidth : 0));
 }
 
 void TEdit::SetNumbersOnly(bool numbers_only) {

@@ -17,8 +17,6 @@ constexpr auto MainIconUrl = "mainicon.svg";
 
 val CaptionOf(const TForm& form) { return ElementOf(form)["firstChild"]["lastChild"]; }
 
-std::string Pixels(int value) { return std::to_string(value) + "px"; }
-
 }  // namespace
 
 // A frame with the caption bar over the client area. The frame itself takes the focus only from
@@ -29,7 +27,7 @@ std::string Pixels(int value) { return std::to_string(value) + "px"; }
 TForm::TForm() : TControl(nullptr, MakeNative<TNativeControl>("div")) {
   TNativeControl& native = NativeOf(*this);
   val frame = native.Element();
-  frame.set("className", std::string("form"));
+  frame.set("className", "form");
   frame.set("tabIndex", -1);
   frame.set("hidden", true);
   frame.call<void>("setAttribute", std::string("role"), std::string("application"));
@@ -38,7 +36,7 @@ TForm::TForm() : TControl(nullptr, MakeNative<TNativeControl>("div")) {
   icon.set("src", std::string(MainIconUrl));
   icon.set("alt", std::string());
   val caption = Child(bar, "span", "caption");
-  caption.set("id", std::string("form-caption"));
+  caption.set("id", "form-caption");
   frame.call<void>("setAttribute", std::string("aria-labelledby"), std::string("form-caption"));
   native.SetClient(Child(frame, "div", "client"));
 

@@ -18,7 +18,7 @@ int next_label = 1;
 // the width of a blank). It is no <label>: a click on it must not move the focus.
 TLabel::TLabel(TForm* parent) : TControl(parent, MakeNative<TNativeControl>("span")) {
   val span = ElementOf(*this);
-  span.set("className", std::string("label"));
+  span.set("className", "label");
   span.set("id", "label" + std::to_string(next_label++));
 }
 

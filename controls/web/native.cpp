@@ -16,8 +16,6 @@ namespace {
 // Where a control's font is set: a window's client area, the element itself otherwise.
 val FontElement(const TControl& control) { return NativeOf(control).Client(); }
 
-std::string Pixels(int value) { return std::to_string(value) + "px"; }
-
 }  // namespace
 
 // CSS pixels are the designed 96 per inch on every screen; the page scales the whole window to

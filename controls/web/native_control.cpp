@@ -22,10 +22,25 @@ int next_id = 1;
 }  // namespace
 
 // A listener that hands the event to the control numbered `id`, to its handler numbered
-// `handler`. A listener outlives no control: an event for a control gone finds none.
+// `handler`, kept with the control's others so that they go with the control (BattlesUnlisten).
 EM_JS(void, BattlesListen, (emscripten::EM_VAL target, int id, int handler, const char* type), {
-  Emval.toValue(target).addEventListener(
-      UTF8ToString(type), function(event) { Module.BattlesDispatch(id, handler, event); });
+  const element = Emval.toValue(target);
+  const name = UTF8ToString(type);
+  const handle = function(event) { Module.BattlesDispatch(id, handler, event); };
+  element.addEventListener(name, handle);
+  Module.battlesListeners = Module.battlesListeners || new Map();
+  const listeners = Module.battlesListeners.get(id) || [];
+  listeners.push({target : element, type : name, handle : handle});
+  Module.battlesListeners.set(id, listeners);
+});
+
+// Removes every listener of the control numbered `id`, the window's and the page's among them.
+EM_JS(void, BattlesUnlisten, (int id), {
+  const listeners = Module.battlesListeners && Module.battlesListeners.get(id);
+  if (!listeners) return;
+  for (const listener of listeners)
+    listener.target.removeEventListener(listener.type, listener.handle);
+  Module.battlesListeners.delete(id);
 });
 
 TNativeControl::TNativeControl(const char* tag)
@@ -36,6 +51,7 @@ TNativeControl::TNativeControl(const char* tag)
 }
 
 TNativeControl::~TNativeControl() {
+  BattlesUnlisten(id_);
   Registry().erase(id_);
   element_.call<void>("remove");
 }

@@ -26,12 +26,13 @@ class TNativeControl {
   emscripten::val Client() const { return client_; }
   void SetClient(emscripten::val client) { client_ = std::move(client); }
 
-  // Runs `handler` for every event of `type` that reaches `target` (the element by default).
+  // Runs `handler` for every event of `type` that reaches `target` (the element by default),
+  // until the control goes: its listeners go with it, the page's and the window's too.
   void Listen(const std::string& type, Handler handler);
   void Listen(emscripten::val target, const std::string& type, Handler handler);
 
   // Whether entering the control by keyboard selects its text, as for a field.
-  bool select_on_entry = false;
+  bool SelectOnEntry = false;
 
   // Called by the page's listeners.
   static void Dispatch(int id, int handler, emscripten::val event);
@@ -48,6 +49,9 @@ inline emscripten::val ElementOf(const TControl& control) { return NativeOf(cont
 
 // The page's document.
 inline emscripten::val Document() { return emscripten::val::global("document"); }
+
+// A length in CSS pixels, as a style takes it.
+inline std::string Pixels(int value) { return std::to_string(value) + "px"; }
 
 // A new element of `tag` with the class `class_name`, appended to `parent`.
 emscripten::val Child(emscripten::val parent, const char* tag, const char* class_name);
