@@ -42,6 +42,11 @@ window.Module = {
   }],
 };
 
+// The program takes the language's decimal separator from the engine's number formatting, whose
+// first use loads the engine's language data: tens of milliseconds, spent here while the page
+// waits for its files rather than on the user's first press.
+new Intl.NumberFormat().format(1.5);
+
 Promise.all(windowFaces.map((face) => document.fonts.load(face)))
     .catch(() => {})
     .then(() => {
