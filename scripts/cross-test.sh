@@ -27,6 +27,8 @@ build=build-$target
 cmake --preset "$target" "$@"
 cmake --build --preset "$target" -j"$(nproc)"
 
+# What the tests run under: a virtual X server for the Windows tests, nothing for the others.
+runner=()
 case "$target" in
   s390x)
     # The test binaries read locale files in their own byte order, and the machine's are
@@ -41,7 +43,7 @@ case "$target" in
     # A Wine prefix of the build's own (the test preset names it), made before the tests: its
     # first start would count against the first test's time limit. One test runs in a second
     # prefix, without Tahoma, where the window font measures another text height. The window's
-    # tests draw real windows, on a virtual X server of the script's own.
+    # tests draw real windows, on a virtual X server that xvfb-run starts on a free display.
     export WINEPREFIX=$PWD/$build/wine
     . scripts/wine-prefix.sh
     prepare_wine_prefix
@@ -52,10 +54,9 @@ case "$target" in
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
       done
     }
-    . scripts/private-xvfb.sh
-    run_at_exit end_wine
-    start_private_xvfb
+    trap end_wine EXIT
+    runner=(xvfb-run -a -s "-screen 0 800x600x24")
     ;;
 esac
 
-ctest --preset "$target" -j"$(nproc)"
+"${runner[@]}" ctest --preset "$target" -j"$(nproc)"

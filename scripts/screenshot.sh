@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the picture of the window with a worked example (1000 battles, 48 %, 50 %) under a
-# private virtual X server, and saves it as a PNG of the window alone.
+# Takes the picture of the window with a worked example (1000 battles, 48 %, 50 %) on a virtual X
+# server of its own (xvfb-run), and saves it as a PNG of the window alone.
 # Usage: scripts/screenshot.sh [PROGRAM [OUTPUT]]
 #   PROGRAM defaults to build/app/Project1, OUTPUT to docs/screenshot.png (both in the repository).
 #   A Windows program (PROGRAM.exe) runs under Wine, in a Wine desktop that draws the window's
@@ -14,21 +14,33 @@ caption='Розрахунок статистики'
 
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
 
+# An X server on a display nobody uses, for the whole script.
+[ -n "${SCREENSHOT_INNER:-}" ] || SCREENSHOT_INNER=1 exec xvfb-run -a -s "-screen 0 800x600x24" \
+  "$0" "$program" "$output"
+
 # What the window's picture is cut to: all of it, or the window in a Wine desktop.
 cut=()
-
-. "$root/scripts/private-xvfb.sh"
-start_private_xvfb
+# The program started, and Wine's server when it runs under Wine: ended with the script, before
+# the X server goes, as the scratch folder.
+work=$(mktemp -d)
+started=
+wine=
+end() {
+  [ -z "$started" ] || kill "$started" 2>/dev/null || true
+  [ -z "$wine" ] || wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap end EXIT
 
 case "$program" in
   *.exe)
     export WINEPREFIX=${WINEPREFIX:-$(dirname "$(dirname "$program")")/wine}
     . "$root/scripts/wine-prefix.sh"
     prepare_wine_prefix
-    run_at_exit wineserver -k
+    wine=1
     # Wine draws no frame around a window on a bare X server; inside a Wine desktop it does.
     wine explorer /desktop=screenshot,800x600 "$program" </dev/null >"$work/program.log" 2>&1 &
-    stop_at_exit $!
+    started=$!
     window=$(timeout 20 xdotool search --sync --name '^screenshot - ' | head -n1) || {
       echo "the Wine desktop did not appear" >&2
       exit 1
@@ -42,7 +54,7 @@ case "$program" in
     ;;
   *)
     "$program" </dev/null >"$work/program.log" 2>&1 &
-    stop_at_exit $!
+    started=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption" | head -n1) || {
       echo "the window did not appear" >&2
       cat "$work/program.log" >&2

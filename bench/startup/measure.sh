@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the calculator against a minimal Qt window with a field and a button.
-# Runs each program RUNS times (default 11), taking turns, on one private virtual X server, and
+# Runs each program RUNS times (default 11), taking turns, on one virtual X server (xvfb-run), and
 # prints the medians of the time from launch to the first paint of the window, of the peak
 # resident memory and of the CPU time used by then, and the medians of the calculator's ratios to
 # the minimal window, launch by launch (the project's budget for each: at most 1.10; README says
@@ -24,8 +24,11 @@ for program in "$project1" "$minimal"; do
   [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
 done
 
-. "$root/scripts/private-xvfb.sh"
-start_private_xvfb
+# One X server on a display nobody uses, for the whole run.
+[ -n "${STARTUP_BENCH_INNER:-}" ] || STARTUP_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 800x600x24" \
+  "$0" -n "$runs" "$project1" "$minimal"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 # Nothing from the caller's session may change how either program starts.
 unset QT_QPA_PLATFORM QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_DEBUG_PLUGINS
 
