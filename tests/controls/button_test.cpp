@@ -27,26 +27,23 @@ class ButtonTest : public testing::Test {
 };
 
 TEST_F(ButtonTest, SpaceAndPlainEnterPressIt) {
-  struct Case {
-    const char* name;
-    Key key;
-    KeyModifiers held;
-    int clicks;
-  };
-  const Case cases[] = {
-      {"Space", Key::Space, {}, 1},
-      {"Enter", Key::Enter, {}, 1},
-      {"Shift+Enter", Key::Enter, {.Shift = true}, 0},
-      {"Ctrl+Enter", Key::Enter, {.Control = true}, 0},
-      {"Alt+Enter", Key::Enter, {.Alt = true}, 0},
-      {"Escape", Key::Escape, {}, 0},
-  };
-  for (const Case& c : cases) {
-    clicks = 0;
-    PressKey(c.key, c.held);
-    EXPECT_EQ(clicks, c.clicks) << c.name;
-    EXPECT_TRUE(button->Focused()) << c.name;
+  PressKey(Key::Space);
+  EXPECT_EQ(clicks, 1);
+  PressKey(Key::Enter);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_TRUE(button->Focused());
+}
+
+TEST_F(ButtonTest, EnterWithShiftCtrlOrAltAndEscapeDoNotPressIt) {
+  const KeyModifiers shift{.Shift = true}, control{.Control = true}, alt{.Alt = true};
+  for (const KeyModifiers& held : {shift, control, alt}) {
+    PressKey(Key::Enter, held);
+    EXPECT_EQ(clicks, 0) << "Shift " << held.Shift << ", Ctrl " << held.Control << ", Alt "
+                         << held.Alt;
   }
+  PressKey(Key::Escape);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(button->Focused());
 }
 
 TEST_F(ButtonTest, EnterOrEscapeInAFieldDoesNotPressIt) {
