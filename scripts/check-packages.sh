@@ -2,7 +2,7 @@
 # Checks what scripts/package.sh wrote into dist/, as Debian's tools and as a user would:
 # - the Debian packages: lintian with no error and no warning, appstreamcli validate --no-net,
 #   desktop-file-validate, the manual page in Ukrainian and Russian beside the English one;
-# - installed on this machine with apt-get, its command under a private X server shows the window,
+# - installed on this machine with apt-get, its command under a virtual X server shows the window,
 #   and 1000, 48 and 50 typed give 134 (read through the accessibility tree); the window's class
 #   (WM_CLASS) is the desktop entry's StartupWMClass, so docks group it under the entry's icon
 #   and name; apt-get purge leaves no file of it;
@@ -18,6 +18,9 @@ set -euo pipefail
 top=$(readlink -f "$(dirname "$(readlink -f "$0")")/..")
 cd "$top"
 scripts/install-deps.sh program tests package package-arm64 cross-windows
+# The windows are drawn on an X server that xvfb-run starts on a display nobody uses.
+[ -n "${CHECK_PACKAGES_INNER:-}" ] ||
+  CHECK_PACKAGES_INNER=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
 export DEBIAN_FRONTEND=noninteractive
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -27,10 +30,16 @@ name=battlestats
 caption='Розрахунок статистики (Расчет статистики)'
 deb=$top/dist/${name}_${version}_amd64.deb
 deb_arm64=$top/dist/${name}_${version}_arm64.deb
-# $work, and the clean-up at exit of what the check starts (the X server, Wine's server).
-. scripts/private-xvfb.sh
-end_wine() { [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true; }
-run_at_exit end_wine
+# A scratch folder, and the clean-up at exit of what the check starts (the program, Wine's
+# server).
+work=$(mktemp -d)
+started=
+end_check() {
+  [ -z "$started" ] || kill "$started" 2>/dev/null || true
+  [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap end_check EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -56,10 +65,8 @@ program=$(command -v "$name") || fail "no $name command on PATH"
 tests/window/qt/atspi_check.sh "$program" || fail "the installed program (status $?)"
 # Docks match a window to its desktop entry by the window's class.
 entry=$(dpkg -L "$name" | grep '^/usr/share/applications/.*\.desktop$')
-start_private_xvfb
 "$name" </dev/null >"$work/program.log" 2>&1 &
 started=$!
-stop_at_exit $started
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption%% (*}" | head -n1) ||
   fail "the installed command showed no window"
 # WM_CLASS(STRING) = "instance", "class"
@@ -91,7 +98,6 @@ echo "== the Windows installers under Wine"
 export WINEPREFIX=$work/wine
 . scripts/wine-prefix.sh
 prepare_wine_prefix
-start_private_xvfb
 x86_64-w64-mingw32-g++-posix -std=c++20 -municode -static -O2 tests/packages/read_window.cpp \
   -o "$work/read_window.exe"
 # Starts the program from SHORTCUT, types the worked example and reads the result.
