@@ -42,15 +42,17 @@ case "$target" in
   windows)
     # A Wine prefix of the build's own (the test preset names it), made before the tests: its
     # first start would count against the first test's time limit. One test runs in a second
-    # prefix, without Tahoma, where the window font measures another text height. The window's
+    # prefix, without Tahoma, where the window font measures another text height, and the
+    # window's looks once more in a third that sees none of this machine's fonts. The window's
     # tests draw real windows, on a virtual X server that xvfb-run starts on a free display.
     export WINEPREFIX=$PWD/$build/wine
     . scripts/wine-prefix.sh
     prepare_wine_prefix
     WINEPREFIX=$PWD/$build/wine-without-tahoma prepare_wine_prefix without-tahoma
+    (WINEPREFIX=$PWD/$build/wine-without-machine-fonts prepare_wine_prefix without-machine-fonts)
     end_wine() {
       local prefix
-      for prefix in "$WINEPREFIX" "$WINEPREFIX-without-tahoma"; do
+      for prefix in "$WINEPREFIX" "$WINEPREFIX"-without-{tahoma,machine-fonts}; do
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
       done
     }

@@ -1,30 +1,38 @@
 # Sourced by the scripts that run Windows programs under Wine: makes the Wine prefix $WINEPREFIX
 # once (its first start takes several seconds) and exports WINEDEBUG. Wine writes to files here,
 # never into a pipe, which its lingering server would hold open.
-#   prepare_wine_prefix [without-tahoma]
+#   prepare_wine_prefix [without-tahoma|without-machine-fonts]
 # The prefix holds Wine's own Tahoma and Marlett (fonts-wine), as Windows has them, so that the
 # window font measures as it does there and the title bars' buttons are drawn; this Wine finds
 # them only in the prefix's Fonts folder. With without-tahoma the system picks another face for
-# "Tahoma", as on a Windows machine without it.
+# "Tahoma", as on a Windows machine without it. With without-machine-fonts the prefix sees none
+# of this machine's fonts, only its own, as a stock Windows has none of them: Wine reads them
+# through Fontconfig and keeps those it has once seen, so FONTCONFIG_FILE names an empty
+# configuration (exported here) for every run of Wine in such a prefix, from its first.
 prepare_wine_prefix() {
   export WINEDEBUG=-all
+  if [ "${1:-}" = without-machine-fonts ]; then
+    FONTCONFIG_FILE=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/wine-no-machine-fonts.conf
+    export FONTCONFIG_FILE
+  fi
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wine wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1
-    # The window's other faces are Windows fonts; these stand in for them here, as on a Windows
-    # machine without them the system would pick its own.
-    local face
-    for face in "Monotype Corsiva=Z003" "Times New Roman=Liberation Serif"; do
-      wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%=*}" /t REG_SZ \
-        /d "${face#*=}" /f >>"$WINEPREFIX/wineboot.log" 2>&1
-    done
+    # Windows has "Times New Roman" and Wine has not: the free face of the same metrics stands in
+    # for it here. "Monotype Corsiva", which Windows lacks too, needs nothing: the program
+    # carries its own stand-in.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Times New Roman" /t REG_SZ \
+      /d "Liberation Serif" /f >>"$WINEPREFIX/wineboot.log" 2>&1
     wineserver -w
   fi
-  local fonts=(marlett.ttf)
-  [ "${1:-}" = without-tahoma ] || fonts+=(tahoma.ttf tahomabd.ttf)
+  local fonts=(/usr/share/wine/fonts/marlett.ttf)
+  [ "${1:-}" = without-tahoma ] ||
+    fonts+=(/usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf)
+  [ "${1:-}" != without-machine-fonts ] ||
+    fonts+=(/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf)
   local font
   for font in "${fonts[@]}"; do
-    [ -f "$WINEPREFIX/drive_c/windows/Fonts/$font" ] ||
-      cp "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+    [ -f "$WINEPREFIX/drive_c/windows/Fonts/${font##*/}" ] ||
+      cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
   done
 }

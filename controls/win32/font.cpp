@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "controls/win32/text.h"
+#include "controls/win32/stand_in.h"
 
 COLORREF ToColorRef(const TColor& color) {
   if (const auto* fixed = std::get_if<TRgb>(&color)) {
@@ -24,7 +24,7 @@ HFONT CreateFontHandle(const TFont& font) {
   description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   description.lfQuality = DEFAULT_QUALITY;
   description.lfPitchAndFamily = DEFAULT_PITCH;
-  const std::wstring name = Widen(font.Name);
+  const std::wstring name = FaceToDraw(font.Name);
   name.copy(description.lfFaceName, LF_FACESIZE - 1);
   return CreateFontIndirectW(&description);
 }

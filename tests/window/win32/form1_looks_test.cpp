@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/controls/test_input.h"
 #include "tests/controls/win32/system_input.h"
 #include "tests/window/win32/form1_corners.h"
@@ -12,6 +14,18 @@ LOGFONTW FontOf(const TControl& control) {
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(HandleOf(control), WM_GETFONT, 0, 0)),
              sizeof font, &font);
   return font;
+}
+
+// The face the system draws a control's text in, for the font the control was given.
+std::wstring DrawnFace(const TControl& control) {
+  HDC context = GetDC(HandleOf(control));
+  HGDIOBJ previous = SelectObject(
+      context, reinterpret_cast<HFONT>(SendMessageW(HandleOf(control), WM_GETFONT, 0, 0)));
+  wchar_t face[LF_FACESIZE]{};
+  GetTextFaceW(context, LF_FACESIZE, face);
+  SelectObject(context, previous);
+  ReleaseDC(HandleOf(control), context);
+  return face;
 }
 
 class Form1LooksTest : public testing::Test {
@@ -34,6 +48,31 @@ TEST_F(Form1LooksTest, WindowAndControlsHaveTheirPlaces) {
   for (const TEdit* edit : {form.Edit1, form.Edit2, form.Edit3}) EXPECT_EQ(edit->Width(), 121);
   EXPECT_EQ(form.Button1->Width(), 241);
   EXPECT_EQ(form.Button1->Height(), 51);
+}
+
+// Windows has no "Monotype Corsiva" of its own. Where it is missing, as in the Wine prefixes
+// here, the controls draw in the Z003 face the executable carries, and measure as with Z003
+// installed under that name; a face the system picked instead would be wider and cut the
+// captions.
+TEST_F(Form1LooksTest, ScriptFaceControlsDrawInTheFaceOrItsCarriedStandIn) {
+  struct Case {
+    const char* name;
+    const TControl* control;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"Label3", form.Label3, 229, 26}, {"Label2", form.Label2, 102, 26},
+      {"Label4", form.Label4, 96, 26},  {"Edit1", form.Edit1, 121, 34},
+      {"Label7", form.Label7, 268, 29}, {"Label6", form.Label6, 106, 29},
+      {"Label8", form.Label8, 115, 29}, {"Button1", form.Button1, 241, 51},
+      {"Label1", form.Label1, 7, 34},
+  };
+  for (const Case& c : cases) {
+    const std::wstring face = DrawnFace(*c.control);
+    EXPECT_TRUE(face == L"Monotype Corsiva" || face == L"Z003") << c.name;
+    EXPECT_EQ(c.control->Width(), c.width) << c.name;
+    EXPECT_EQ(c.control->Height(), c.height) << c.name;
+  }
 }
 
 TEST_F(Form1LooksTest, WindowHasItsCaptionAndFrame) {
