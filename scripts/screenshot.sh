@@ -25,12 +25,9 @@ cut=()
 work=$(mktemp -d)
 started=
 wine=
-end() {
-  [ -z "$started" ] || kill "$started" 2>/dev/null || true
+trap '[ -z "$started" ] || kill "$started" 2>/dev/null || true
   [ -z "$wine" ] || wineserver -k 2>/dev/null || true
-  rm -rf "$work"
-}
-trap end EXIT
+  rm -rf "$work"' EXIT
 
 case "$program" in
   *.exe)
