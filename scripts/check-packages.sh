@@ -8,11 +8,15 @@
 #   and name; apt-get purge leaves no file of it;
 # - the arm64 package's program, unpacked into a scratch root, under qemu-aarch64 with the
 #   multiarch archive's arm64 libraries: the same window and keys give 134;
-# - each MSI under Wine: msiexec installs it with its Start-menu shortcut, the shortcut starts the
-#   window, where the same keys give 134 (read by another Windows program, as the system exposes
-#   the controls), and msiexec /x leaves no file of it. Debian's Wine here runs 64-bit programs
-#   only (its 32-bit half needs the kernel's 32-bit support): the x86 program is installed and
-#   removed but not started.
+# - the Windows zips and installed programs: a read-me with a byte-order mark, Windows line ends
+#   and Ukrainian and Russian before English, the face's licence, a manifest declaring DPI
+#   awareness;
+# - the MSIs under Wine, x86 then x64 and the reverse: the second replaces the first, leaving one
+#   entry in the list of programs and one Start-menu shortcut; the x64 shortcut starts the window,
+#   where the same keys give 134 (read by another Windows program, as the system exposes the
+#   controls), and msiexec /x leaves no entry, file or registry key of it. Debian's Wine here
+#   runs 64-bit programs only (its 32-bit half needs the kernel's 32-bit support): the x86
+#   program is installed and removed but not started.
 # Installs what it needs; needs root for apt-get (through sudo otherwise).
 set -euo pipefail
 top=$(readlink -f "$(dirname "$(readlink -f "$0")")/..")
@@ -122,15 +126,57 @@ start_and_compute() {
   echo "the window from the shortcut shows 134"
 }
 snapshot() { (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort); }
-for msi in "$top"/dist/*.msi; do
-  echo "-- $(basename "$msi")"
+# A folder of the program as handed out: a read-me every Notepad shows (byte-order mark, Windows
+# line ends, Ukrainian and Russian before English) and a manifest that declares DPI awareness.
+check_windows_folder() {
+  local readme=$1/README.txt
+  [ "$(head -c3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+    fail "$readme has no byte-order mark"
+  ! grep -qv $'\r$' "$readme" || fail "$readme has lines without Windows line ends"
+  local ukrainian russian english
+  ukrainian=$(grep -n -m1 'Українською' "$readme" | cut -d: -f1)
+  russian=$(grep -n -m1 'По-русски' "$readme" | cut -d: -f1)
+  english=$(grep -n -m1 'In English' "$readme" | cut -d: -f1)
+  [ -n "$ukrainian" ] && [ -n "$russian" ] && [ -n "$english" ] &&
+    [ "$ukrainian" -lt "$russian" ] && [ "$russian" -lt "$english" ] ||
+    fail "$readme is not Ukrainian, Russian, then English"
+  [ -f "$1/Z003-LICENSE.txt" ] || fail "no licence of the carried face in $1"
+  wrestool -x --raw --type=24 "$1/Project1.exe" >"$work/manifest.xml"
+  grep -q '<dpiAware[^>]*>true</dpiAware>' "$work/manifest.xml" ||
+    fail "$1/Project1.exe declares no DPI awareness"
+}
+for zip in "$top"/dist/*-windows-*.zip; do
+  rm -rf "$work/zip"
+  python3 -m zipfile -e "$zip" "$work/zip"
+  check_windows_folder "$work/zip"
+  echo "$(basename "$zip"): read-me and manifest checked"
+done
+# The entries of the list of installed programs that belong to the product, and its shortcuts.
+product_code() { msiinfo export "$1" Property | sed -n 's/^ProductCode\t\({[^}]*}\).*/\1/p'; }
+codes=$(for msi in "$top"/dist/*.msi; do product_code "$msi"; done)
+count_entries() {
+  wine uninstaller --list >"$work/entries" 2>&1
+  grep -cFf <(echo "$codes") "$work/entries" || true
+}
+count_shortcuts() { find "$WINEPREFIX/drive_c" -name "$caption.lnk" | wc -l; }
+# The x86 and x64 installers replace each other, in either order: one entry, one shortcut, and
+# after removal no file, shortcut or registry value.
+for order in "x86 x64" "x64 x86"; do
+  echo "-- the ${order% *} installer, then the ${order#* } one"
   snapshot >"$work/before"
-  wine msiexec /i "$msi" /qn >"$work/msiexec.log" 2>&1 || fail "msiexec /i $msi"
-  shortcut=$(find "$WINEPREFIX/drive_c" -name "$caption.lnk" | head -n1)
-  [ -n "$shortcut" ] || fail "no Start-menu shortcut named $caption"
-  [ -f "$(dirname "$(find "$WINEPREFIX/drive_c" -path '*/BattleStats/Project1.exe')")/README.txt" ] ||
-    fail "no program and read-me in Program Files"
-  if [[ "$msi" == *-x86.msi ]]; then
+  for arch in $order; do
+    msi=$(echo "$top"/dist/*-"$arch".msi)
+    wine msiexec /i "$msi" /qn >"$work/msiexec.log" 2>&1 || fail "msiexec /i $msi"
+    wineserver -w
+    [ "$(count_entries)" = 1 ] || fail "not one entry in the list of programs: $(cat "$work/entries")"
+    grep -qF "$(product_code "$msi")" "$work/entries" || fail "the $arch installer left no entry"
+    [ "$(count_shortcuts)" = 1 ] || fail "not one Start-menu shortcut named $caption"
+    program=$(find "$WINEPREFIX/drive_c" -path '*/BattleStats/Project1.exe')
+    [ "$(echo "$program" | wc -l)" = 1 ] || fail "not one program in Program Files: $program"
+    check_windows_folder "$(dirname "$program")"
+  done
+  shortcut=$(find "$WINEPREFIX/drive_c" -name "$caption.lnk")
+  if [ "$arch" = x86 ]; then
     echo "installed; the 32-bit program is not started"
   else
     start_and_compute "$shortcut"
@@ -138,8 +184,12 @@ for msi in "$top"/dist/*.msi; do
   wineserver -k || true
   wine msiexec /x "$msi" /qn >"$work/msiexec.log" 2>&1 || fail "msiexec /x $msi"
   wineserver -w
+  [ "$(count_entries)" = 0 ] || fail "an entry is left after removal: $(cat "$work/entries")"
   snapshot >"$work/after"
   left=$(comm -13 "$work/before" "$work/after")
   [ -z "$left" ] || fail "left behind after uninstall: $left"
+  for key in 'HKLM\Software\BattleStats' 'HKLM\Software\Wow6432Node\BattleStats'; do
+    ! wine reg query "$key" >"$work/reg.log" 2>&1 || fail "registry key left after uninstall: $key"
+  done
 done
 echo "all packages checked"

@@ -65,12 +65,13 @@ for arch in x86_64 i686; do
   stage=$build/stage
   rm -rf "$stage"
   mkdir -p "$stage"
-  cp "$build/app/Project1.exe" app/icon/mainicon.ico "$stage/"
-  # Notepad reads the read-me best with Windows line ends.
-  sed 's/$/\r/' app/windows-readme.txt >"$stage/README.txt"
+  # The build writes the read-me and the carried face's licence for Notepad.
+  cp "$build/app/Project1.exe" "$build/README.txt" "$build/Z003-LICENSE.txt" \
+    app/icon/mainicon.ico "$stage/"
   touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
   # Only the members' modification times (-X leaves out access times and owners), in order.
-  (cd "$stage" && zip -q -X -D "$dist/$name-$version-windows-$msi_arch.zip" Project1.exe README.txt)
+  (cd "$stage" && zip -q -X -D "$dist/$name-$version-windows-$msi_arch.zip" Project1.exe README.txt \
+    Z003-LICENSE.txt)
   # wixl writes a random revision code into the summary information: it is set again to the
   # package code the description names.
   msi=$dist/$name-$version-$msi_arch.msi
