@@ -17,8 +17,28 @@ self.addEventListener('activate', (event) => {
                       .then(() => self.clients.claim()));
 });
 
+// The kept copy of a request, or nothing: a cache that cannot be read (storage cleared, or not
+// allowed in a private window) is as good as an empty one.
+const kept = (request, names) =>
+    Promise.all(names.map((name) => caches.open(name)
+                                        .then((cache) => cache.match(request, {ignoreSearch: true}))
+                                        .catch(() => undefined)))
+        .then((copies) => copies.find(Boolean));
+
+// The site's own files, by address without the query.
+const siteAddresses = new Set(siteFiles.map((file) => new URL(file, self.registration.scope).href));
+
+// A site file: the kept copy first, then the network; when the network fails as well, a copy
+// another build of the site kept (while a new build's cache fills), and only then the network's
+// own error. Any other request is left to the browser, which answers it as without the worker.
 self.addEventListener('fetch', (event) => {
-  event.respondWith(caches.open(cacheName)
-                        .then((cache) => cache.match(event.request, {ignoreSearch: true}))
-                        .then((kept) => kept || fetch(event.request)));
+  const request = event.request;
+  const address = new URL(request.url);
+  address.search = '';
+  if (request.method !== 'GET' || !siteAddresses.has(address.href)) return;
+  event.respondWith(kept(request, [cacheName]).then((copy) => copy || fetch(request).catch(
+      (error) => caches.keys().then((names) => kept(request, names)).then((other) => {
+        if (other) return other;
+        throw error;
+      }))));
 });
