@@ -2,9 +2,10 @@
 # Builds the core (no window) and its tests for another processor, or the whole program and its
 # tests for Windows, and runs the tests there under emulation: qemu-user for the Linux targets,
 # Wine for Windows, Node for WebAssembly; or the window's and the controls' tests for web pages,
-# each run in headless Chromium (web-tests). Installs the cross compiler, the emulator and
-# GoogleTest's sources first when they are missing. Under qemu the sweeps labelled slow are left
-# out: they take minutes there, and CI runs them natively.
+# each run in a page of Chromium, Firefox and WebKit (web-tests; WEB_ENGINES, comma-separated,
+# picks fewer). Installs the cross compiler, the emulator and GoogleTest's sources first when they
+# are missing. Under qemu the sweeps labelled slow are left out: they take minutes there, and CI
+# runs them natively.
 # Usage: scripts/cross-test.sh TARGET [CMAKE_ARGS...]
 #   TARGET: aarch64, s390x, i686, armhf, ppc64el, windows, wasm or web-tests (the CMake presets of
 #   the same names). Extra arguments go to CMake, e.g. -DBATTLES_WERROR=ON. Builds in
@@ -59,6 +60,18 @@ case "$target" in
     trap end_wine EXIT
     runner=(xvfb-run -a -s "-screen 0 800x600x24")
     ;;
+  web-tests)
+    tests/web/install-drivers.sh
+    ;;
 esac
 
-"${runner[@]}" ctest --preset "$target" -j"$(nproc)"
+if [ "$target" = web-tests ]; then
+  # Each test binary runs in a page of each engine in turn (tests/web/run_in_browser.mjs).
+  engines=${WEB_ENGINES:-chromium,firefox,webkit}
+  for engine in ${engines//,/ }; do
+    echo "In $engine:"
+    WEB_ENGINE=$engine ctest --preset "$target" -j"$(nproc)"
+  done
+else
+  "${runner[@]}" ctest --preset "$target" -j"$(nproc)"
+fi

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Checks the web program as a user would, in headless Chromium: serves the site that
-# scripts/build-web.sh wrote on 127.0.0.1, types an account, pastes a wrong text, fits a phone's
-# screen and reloads offline. Installs what it needs first. Extra arguments go to the test, e.g.
-# --screenshot docs/screenshot-web.png.
+# Checks the web program as a user would, in Chromium, Firefox and WebKit (the engine of every
+# iPhone browser): serves the site that scripts/build-web.sh wrote on 127.0.0.1, types an account,
+# pastes a wrong text, types through a phone's keyboard and an input method, fits a phone's screen
+# and reloads offline (tests/web/end_to_end.mjs); then a user's random keys, clicks and pastes for
+# a while in each engine (tests/web/random_actions.mjs; WEB_RANDOM_SECONDS per engine, default
+# 20). Installs what it needs first. WEB_ENGINES picks engines (e.g. firefox,webkit), WEB_SITE
+# another built site; extra arguments go to the first checks, e.g. --screenshot
+# docs/screenshot-web.png.
 set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/..
 cd "$top"
 scripts/install-deps.sh web-tests
-# Debian's Python, which has Selenium, whatever python3 comes first on the PATH.
-/usr/bin/python3 tests/web/end_to_end.py build-web/site "$@"
+tests/web/install-drivers.sh
+site=${WEB_SITE:-build-web/site}
+node tests/web/end_to_end.mjs "$site" "$@"
+node tests/web/random_actions.mjs "$site"

@@ -1,6 +1,7 @@
 #include "controls/edit.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "controls/form.h"
@@ -12,19 +13,51 @@ using emscripten::val;
 
 namespace {
 
-// A key that types a character: the key's name is one character (named keys are longer ASCII
-// words), and no command modifier is held.
-bool TypesCharacter(const val& event) {
-  const std::string key = event["key"].as<std::string>();
-  // UTF-8 continuation bytes are 10xxxxxx; every other byte starts a character.
-  const auto characters = std::count_if(key.begin(), key.end(), [](char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-  });
-  return characters == 1 && !event["ctrlKey"].as<bool>() && !event["altKey"].as<bool>() &&
-         !event["metaKey"].as<bool>();
+// Text that a user's edit puts into the field: typed on a keyboard, on a phone's on-screen
+// keyboard, through an input method or picked from a suggestion. Pastes and drops are not typing,
+// and deletions put in nothing.
+bool TypesText(const std::string& input_type) {
+  return input_type.rfind("insert", 0) == 0 && input_type != "insertFromPaste" &&
+         input_type != "insertFromPasteAsQuotation" && input_type != "insertFromDrop";
 }
 
-bool IsDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+std::string InsertedText(const val& event) {
+  if (event["data"].isString()) return event["data"].as<std::string>();
+  const val transfer = event["dataTransfer"];
+  if (transfer.isNull() || transfer.isUndefined()) return {};
+  return transfer.call<std::string>("getData", std::string("text/plain"));
+}
+
+bool AllDigits(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a digits-only field refuses the edit that the beforeinput or input event announces.
+bool Refuses(const val& input, const val& event) {
+  return !input["dataset"]["numbersOnly"].isUndefined() &&
+         TypesText(event["inputType"].as<std::string>()) && !AllDigits(InsertedText(event));
+}
+
+// The digits-only rule for every way of typing. Each edit is judged by the text it inserts, and
+// refused before it is made where the browser lets the page cancel it. An input method's
+// composition cannot be cancelled, and some edits are announced only once made: those are undone,
+// the field getting back its last accepted text and caret (its text before the composition).
+struct TypingFilter {
+  std::string kept;
+  int caret = 0;
+  bool composing = false;
+  bool refused = false;
+
+  void Keep(const val& input) {
+    kept = input["value"].as<std::string>();
+    caret = input["selectionStart"].as<int>();
+  }
+
+  void Restore(val input) const {
+    input.set("value", kept);
+    input.call<void>("setSelectionRange", caret, caret);
+  }
+};
 
 }  // namespace
 
@@ -38,10 +71,37 @@ TEdit::TEdit(TForm* parent) : TControl(parent, MakeNative<TNativeControl>("input
   input.set("autocomplete", std::string("off"));
   input["style"].set("borderWidth", Pixels(FieldBorderWidth));
   native.SelectOnEntry = true;
-  native.Listen("input", [this](val) { Notify(OnChange); });
-  native.Listen("keydown", [input](val event) {
-    if (input["dataset"]["numbersOnly"].isUndefined() || !TypesCharacter(event)) return;
-    if (!IsDigit(event["key"].as<std::string>())) event.call<void>("preventDefault");
+  auto filter = std::make_shared<TypingFilter>();
+  native.Listen("compositionstart", [input, filter](val) {
+    filter->Keep(input);
+    filter->composing = true;
+    filter->refused = false;
+  });
+  native.Listen("beforeinput", [input, filter](val event) {
+    if (!filter->composing) filter->Keep(input);
+    if (!Refuses(input, event)) return;
+    if (event["cancelable"].as<bool>()) {
+      event.call<void>("preventDefault");
+    } else {
+      filter->refused = true;
+    }
+  });
+  native.Listen("input", [this, input, filter](val event) {
+    if (filter->refused || Refuses(input, event)) {
+      filter->Restore(input);
+      filter->refused = filter->composing;
+    } else if (!filter->composing) {
+      filter->Keep(input);
+    }
+    Notify(OnChange);
+  });
+  native.Listen("compositionend", [this, input, filter](val) {
+    filter->composing = false;
+    if (!filter->refused) return;
+    filter->refused = false;
+    if (input["value"].as<std::string>() == filter->kept) return;
+    filter->Restore(input);
+    Notify(OnChange);
   });
 }
 

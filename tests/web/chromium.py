@@ -1,6 +1,6 @@
-"""Headless Chromium and a local server for the pages it opens: what the web program's checks,
-its tests in a page and its measurements share. Needs Debian's chromium, chromium-driver and
-python3-selenium (run with /usr/bin/python3).
+"""Headless Chromium and a local server for the pages it opens, for the web program's measurements
+(bench/web/measure.py). Needs Debian's chromium, chromium-driver and python3-selenium (run with
+/usr/bin/python3).
 """
 
 import functools

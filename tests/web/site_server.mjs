@@ -1,0 +1,52 @@
+// A static server for a folder on 127.0.0.1 (a service worker needs http, not file:), which can be
+// stopped to take the site offline.
+import {createReadStream} from 'node:fs';
+import {readFile, stat} from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json', '.otf': 'font/otf', '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves `folder`, and `extra` (a path to a page's text) beside it, each text file passed through
+// `edit` (its path and text); resolves to the server, whose `url` is its address.
+export async function serve(folder, extra = {}, edit = (name, text) => text) {
+  const root = path.resolve(folder);
+  const server = http.createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    if (name in extra) {
+      response.writeHead(200, {'Content-Type': TYPES['.html']});
+      response.end(edit(name, extra[name]));
+      return;
+    }
+    const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
+    try {
+      if (!file.startsWith(root + path.sep) || !(await stat(file)).isFile()) throw new Error();
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    const type = TYPES[path.extname(file)] || 'application/octet-stream';
+    response.writeHead(200, {'Content-Type': type, 'Cache-Control': 'no-cache'});
+    if (type.startsWith('text/html')) {
+      response.end(edit(name, await readFile(file, 'utf8')));
+    } else {
+      createReadStream(file).pipe(response);
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  server.url = `http://127.0.0.1:${server.address().port}/`;
+  return server;
+}
+
+// Stops serving at once, open connections included.
+export function stop(server) {
+  return new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
+}
