@@ -4,10 +4,18 @@
 
 #include "rtl/format_settings.h"
 
-// The character between the digits of one and a half.
+// The character between the digits of one and a half. A language the engine cannot name a locale
+// for (WebKit reports "C" where the system sets none) falls back to the runtime's own.
 EM_JS(int, BattlesDecimalSeparator, (), {
   const language = globalThis.navigator ? globalThis.navigator.language : undefined;
-  return new Intl.NumberFormat(language).format(1.5).charCodeAt(1);
+  let format;
+  try {
+    format = new Intl.NumberFormat(language);
+  } catch (error) {
+    if (!(error instanceof RangeError)) throw error;
+    format = new Intl.NumberFormat();
+  }
+  return format.format(1.5).charCodeAt(1);
 });
 
 FormatSettings ReadUserFormatSettings() {

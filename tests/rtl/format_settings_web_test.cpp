@@ -38,4 +38,16 @@ TEST(UserFormatSettings, FollowTheBrowserLanguageWhenRefreshed) {
   RefreshUserFormatSettings();
 }
 
+TEST(UserFormatSettings, ALanguageWithoutALocaleReadsAsNoLanguage) {
+  SetBrowserLanguage(nullptr);
+  RefreshUserFormatSettings();
+  const char runtime_separator = UserFormatSettings().DecimalSeparator;
+  // WebKit's language where the system sets none.
+  SetBrowserLanguage("C");
+  RefreshUserFormatSettings();
+  EXPECT_EQ(UserFormatSettings().DecimalSeparator, runtime_separator);
+  SetBrowserLanguage(nullptr);
+  RefreshUserFormatSettings();
+}
+
 }  // namespace
