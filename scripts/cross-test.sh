@@ -44,21 +44,27 @@ case "$target" in
     # A Wine prefix of the build's own (the test preset names it), made before the tests: its
     # first start would count against the first test's time limit. One test runs in a second
     # prefix, without Tahoma, where the window font measures another text height, and the
-    # window's looks once more in a third that sees none of this machine's fonts. The window's
-    # tests draw real windows, on a virtual X server that xvfb-run starts on a free display.
+    # window's looks once more in a third that sees none of this machine's fonts, and the
+    # window's scaling in two more, at 120 and 144 dpi. The window's tests draw real windows, on
+    # a virtual X server that xvfb-run starts on a free display.
     export WINEPREFIX=$PWD/$build/wine
     . scripts/wine-prefix.sh
     prepare_wine_prefix
     WINEPREFIX=$PWD/$build/wine-without-tahoma prepare_wine_prefix without-tahoma
     (WINEPREFIX=$PWD/$build/wine-without-machine-fonts prepare_wine_prefix without-machine-fonts)
+    for dpi in 120 144; do
+      WINEPREFIX=$PWD/$build/wine-${dpi}dpi prepare_wine_prefix dpi=$dpi
+    done
     end_wine() {
       local prefix
-      for prefix in "$WINEPREFIX" "$WINEPREFIX"-without-{tahoma,machine-fonts}; do
+      for prefix in "$WINEPREFIX" "$WINEPREFIX"-{without-{tahoma,machine-fonts},{120,144}dpi}; do
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
       done
     }
     trap end_wine EXIT
-    runner=(xvfb-run -a -s "-screen 0 800x600x24")
+    # The screen holds the window at 144 dpi, 993 × 351: a resizable window is kept to about
+    # the screen's size.
+    runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
     ;;
   web-tests)
     tests/web/install-drivers.sh

@@ -1,14 +1,16 @@
 # Sourced by the scripts that run Windows programs under Wine: makes the Wine prefix $WINEPREFIX
 # once (its first start takes several seconds) and exports WINEDEBUG. Wine writes to files here,
 # never into a pipe, which its lingering server would hold open.
-#   prepare_wine_prefix [without-tahoma|without-machine-fonts]
+#   prepare_wine_prefix [without-tahoma|without-machine-fonts|dpi=N]
 # The prefix holds Wine's own Tahoma and Marlett (fonts-wine), as Windows has them, so that the
 # window font measures as it does there and the title bars' buttons are drawn; this Wine finds
 # them only in the prefix's Fonts folder. With without-tahoma the system picks another face for
 # "Tahoma", as on a Windows machine without it. With without-machine-fonts the prefix sees none
 # of this machine's fonts, only its own, as a stock Windows has none of them: Wine reads them
 # through Fontconfig and keeps those it has once seen, so FONTCONFIG_FILE names an empty
-# configuration (exported here) for every run of Wine in such a prefix, from its first.
+# configuration (exported here) for every run of Wine in such a prefix, from its first. With
+# dpi=N the screen's density is N pixels per inch (LogPixels), as at 125 % (120) or 150 % (144)
+# display scaling.
 prepare_wine_prefix() {
   export WINEDEBUG=-all
   if [ "${1:-}" = without-machine-fonts ]; then
@@ -23,6 +25,10 @@ prepare_wine_prefix() {
     # carries its own stand-in.
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Times New Roman" /t REG_SZ \
       /d "Liberation Serif" /f >>"$WINEPREFIX/wineboot.log" 2>&1
+    if [[ "${1:-}" == dpi=* ]]; then
+      wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${1#dpi=}" /f \
+        >>"$WINEPREFIX/wineboot.log" 2>&1
+    fi
     wineserver -w
   fi
   local fonts=(/usr/share/wine/fonts/marlett.ttf)
