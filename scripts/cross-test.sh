@@ -55,16 +55,19 @@ case "$target" in
     for dpi in 120 144; do
       WINEPREFIX=$PWD/$build/wine-${dpi}dpi prepare_wine_prefix dpi=$dpi
     done
+    prefixes=("$WINEPREFIX" "$WINEPREFIX"-{without-{tahoma,machine-fonts},{120,144}dpi})
     end_wine() {
       local prefix
-      for prefix in "$WINEPREFIX" "$WINEPREFIX"-{without-{tahoma,machine-fonts},{120,144}dpi}; do
+      for prefix in "${prefixes[@]}"; do
         WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
       done
     }
     trap end_wine EXIT
     # The screen holds the window at 144 dpi, 993 × 351: a resizable window is kept to about
-    # the screen's size.
-    runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
+    # the screen's size. Wine's services are started on that screen before the tests.
+    runner=(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c
+      '. scripts/wine-prefix.sh; until [ "$1" = -- ]; do keep_wine_running "$1"; shift; done
+       shift; exec "$@"' keep_wine_running "${prefixes[@]}" --)
     ;;
   web-tests)
     tests/web/install-drivers.sh

@@ -42,3 +42,15 @@ prepare_wine_prefix() {
       cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
   done
 }
+
+# Keeps the prefix's server and Wine's own services running until `wineserver -k`. The first
+# program in an idle prefix starts those services, which inherit its output and outlive it: a
+# test whose output is read to its end would wait for them. Started here, they write nowhere.
+#   keep_wine_running PREFIX
+keep_wine_running() {
+  local settings=(WINEPREFIX="$1" WINEDEBUG=-all)
+  [[ "$1" != *without-machine-fonts ]] ||
+    settings+=(FONTCONFIG_FILE="$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/wine-no-machine-fonts.conf")
+  env "${settings[@]}" wineserver -p
+  env "${settings[@]}" wine cmd /c exit </dev/null >/dev/null 2>&1
+}
