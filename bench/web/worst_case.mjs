@@ -28,9 +28,10 @@ const PRESS_SCRIPT = `
     });
     await new Promise((rest) => setTimeout(rest, idle));
     const edits = document.querySelectorAll('.edit');
+    // Typed through the editor, which the fields judge as they judge typing.
     values.forEach((value, index) => {
-      edits[index].value = String(value);
-      edits[index].dispatchEvent(new Event('input', {bubbles: true}));
+      edits[index].focus();
+      document.execCommand('insertText', false, String(value));
     });
     const button = document.querySelector('.client > .button');
     const box = document.querySelector('dialog');
