@@ -39,6 +39,14 @@ constexpr Case Cases[] = {
     {10000, 47, 56, 10001},
     {100, 1, 15, 29},
     {108, 2, 53, 460},
+    // Exactly on the boundary, where the share after q passes is the desired percentage itself
+    // (1 / 20 / 50: 1.5 successes in 3 battles): q, and q + 1 if equal did not count as reached.
+    {1, 20, 50, 2},
+    {1, 35, 50, 1},
+    {8, 0, 25, 5},
+    {3, 15, 60, 27},
+    {5, 35, 60, 25},
+    {10, 50, 60, 20},
     // On the boundary, where the answer needs both the extended steps and the stored sums:
     // arithmetic in double alone, or successes kept unstored in extended, answers otherwise.
     {1, 5, 53, 5},        // double 4, unstored 4
