@@ -1,22 +1,44 @@
 #!/usr/bin/env bash
 # Takes the picture of the window with a worked example (1000 battles, 48 %, 50 %) on a virtual X
-# server of its own (xvfb-run), and saves it as a PNG of the window alone.
+# server of its own (xvfb-run), as a PNG of the window alone, and saves it where a pixel differs
+# from the picture already there (scripts/save-picture.sh). Installs what it needs first.
 # Usage: scripts/screenshot.sh [PROGRAM [OUTPUT]]
-#   PROGRAM defaults to build/app/Project1, OUTPUT to docs/screenshot.png (both in the repository).
-#   A Windows program (PROGRAM.exe) runs under Wine, in a Wine desktop that draws the window's
-#   frame, with the Wine prefix beside its build (build-windows/wine).
-# Needs: xvfb, xdotool, imagemagick (import); wine for a Windows program.
+#   PROGRAM defaults to the program the run command builds (build-run/app/Project1), else the test
+#   command's (build-tests/app/Project1). OUTPUT defaults to docs/screenshot.png, or
+#   docs/screenshot-windows.png for a Windows program (PROGRAM.exe), which runs under Wine, in a
+#   Wine desktop that draws the window's frame, with the Wine prefix beside its build
+#   (build-windows/wine).
 set -euo pipefail
 root=$(dirname "$(dirname "$(readlink -f "$0")")")
-program=$(readlink -f "${1:-$root/build/app/Project1}")
-output=${2:-$root/docs/screenshot.png}
 caption='Розрахунок статистики'
 
-[ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+if [ $# -ge 1 ]; then
+  program=$(readlink -m "$1")
+  [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+else
+  program=
+  for build in build-run build-tests; do
+    [ -x "$root/$build/app/Project1" ] && program=$root/$build/app/Project1 && break
+  done
+  [ -n "$program" ] || {
+    echo "no program built: scripts/run.sh (or scripts/test.sh) builds one; or name one:" \
+      "scripts/screenshot.sh PROGRAM [OUTPUT]" >&2
+    exit 1
+  }
+fi
+case "$program" in
+  *.exe) output=${2:-$root/docs/screenshot-windows.png} ;;
+  *) output=${2:-$root/docs/screenshot.png} ;;
+esac
 
-# An X server on a display nobody uses, for the whole script.
-[ -n "${SCREENSHOT_INNER:-}" ] || SCREENSHOT_INNER=1 exec xvfb-run -a -s "-screen 0 800x600x24" \
-  "$0" "$program" "$output"
+# What it needs, then an X server on a display nobody uses, for the whole script.
+if [ -z "${SCREENSHOT_INNER:-}" ]; then
+  purposes=(screenshot)
+  [[ "$program" != *.exe ]] || purposes+=(cross-windows)
+  "$root/scripts/install-deps.sh" "${purposes[@]}"
+  SCREENSHOT_INNER=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$program" "$output"
+fi
+. "$root/scripts/save-picture.sh"
 
 # What the window's picture is cut to: all of it, or the window in a Wine desktop.
 cut=()
@@ -71,7 +93,6 @@ xdotool key Tab space
 # Let the result be drawn.
 sleep 1
 
-mkdir -p "$(dirname "$output")"
 import -window "$window" "$work/shot.png"
-convert "$work/shot.png" "${cut[@]}" "PNG32:$output"
-echo "saved $output"
+convert "$work/shot.png" "${cut[@]}" "PNG32:$work/window.png"
+save_picture "$work/window.png" "$output"

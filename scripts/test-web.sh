@@ -6,12 +6,22 @@
 # a while in each engine (tests/web/random_actions.mjs; WEB_RANDOM_SECONDS per engine, default
 # 20). Installs what it needs first. WEB_ENGINES picks engines (e.g. firefox,webkit), WEB_SITE
 # another built site; extra arguments go to the first checks, e.g. --screenshot
-# docs/screenshot-web.png.
+# docs/screenshot-web.png, Chromium's picture, which replaces the file only where a pixel differs.
 set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/..
 cd "$top"
 scripts/install-deps.sh web-tests
 tests/web/install-drivers.sh
 site=${WEB_SITE:-build-web/site}
-node tests/web/end_to_end.mjs "$site" "$@"
+# A picture (--screenshot FILE) is taken into a scratch file and replaces FILE only where a pixel
+# differs (save-picture.sh).
+args=("$@") picture='' shot=''
+for i in "${!args[@]}"; do
+  [ "${args[i]}" = --screenshot ] || continue
+  shot=$(mktemp --suffix=.png)
+  trap 'rm -f "$shot"' EXIT
+  picture=${args[i + 1]} args[i + 1]=$shot
+done
+node tests/web/end_to_end.mjs "$site" "${args[@]}"
+if [ -s "$shot" ]; then . scripts/save-picture.sh && save_picture "$shot" "$picture"; fi
 node tests/web/random_actions.mjs "$site"
