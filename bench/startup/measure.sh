@@ -3,13 +3,15 @@
 # Runs each program RUNS times (default 11), taking turns, on one virtual X server (xvfb-run), and
 # prints the medians of the time from launch to the first paint of the window, of the peak
 # resident memory and of the CPU time used by then, and the medians of the calculator's ratios to
-# the minimal window, launch by launch (the project's budget for each: at most 1.10; README says
-# what was measured, when and where).
+# the minimal window, launch by launch (the project's budget for each: at most 1.10;
+# bench/results/startup.md says what was measured, when and where).
 # Both are watched from outside in the same way (first_paint.py), so neither carries any code for
 # this. A first run of each, not counted, warms the file cache.
 # Usage: bench/startup/measure.sh [-n RUNS] [PROJECT1 [MINIMAL_WINDOW]]
-#   The programs default to build/app/Project1 and build/bench/startup/minimal_window.
-# Needs: xvfb, python3 (standard library only), libx11-6.
+#   The programs default to build-bench/app/Project1 and build-bench/bench/startup/minimal_window,
+#   which the commands it prints when they are missing build.
+# Needs: scripts/packages/benchmarks.txt (xvfb-run, python3 with the standard library alone,
+# libx11-6).
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 root=$(dirname "$(dirname "$here")")
@@ -18,10 +20,18 @@ if [ "${1:-}" = -n ]; then
   runs=$2
   shift 2
 fi
-project1=$(readlink -f "${1:-$root/build/app/Project1}")
-minimal=$(readlink -f "${2:-$root/build/bench/startup/minimal_window}")
+project1=$(readlink -m "${1:-$root/build-bench/app/Project1}")
+minimal=$(readlink -m "${2:-$root/build-bench/bench/startup/minimal_window}")
 for program in "$project1" "$minimal"; do
-  [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+  [ -x "$program" ] && continue
+  echo "no program at $program" >&2
+  [ $# -gt 0 ] || cat >&2 <<'EOF'
+Both are built with:
+  scripts/install-deps.sh program benchmarks
+  cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBATTLES_BENCHMARKS=ON
+  cmake --build build-bench -j"$(nproc)" --target Project1 minimal_window
+EOF
+  exit 1
 done
 
 # One X server on a display nobody uses, for the whole run.
