@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the named purposes need and is not there yet: the Debian packages of each list in
-# scripts/packages/ (program, tests, benchmarks, fuzz; default program), and for the tests the
-# locales they run in. Does nothing, and needs no root, when all is there.
+# scripts/packages/, named without .txt (program, tests, cross-windows, ...; default program), and
+# for the tests the locales they run in. Does nothing, and needs no root, when all is there.
 # Usage: scripts/install-deps.sh [PURPOSE...]
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
