@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # Builds the program for web browsers with Emscripten and writes the static site to
-# build-web/site/: the page, its script and style sheet, the program's script and WebAssembly
-# module, the icons, the web fonts with their licences, the web app manifest and the service
-# worker that keeps the site for offline use. Installs what it needs first. Any static web server
-# can serve the folder. Extra arguments go to CMake, e.g. -DBATTLES_WERROR=ON.
+# build-web/site/ (BUILD_DIR picks another build folder, the site then in its site/): the page,
+# its script and style sheet, the program's script and WebAssembly module, the icons, the web
+# fonts with their licences, the web app manifest and the service worker that keeps the site for
+# offline use. Installs what it needs first. Any static web server can serve the folder. Extra
+# arguments go to CMake, e.g. -DBATTLES_WERROR=ON. The same commit gives the same bytes in any
+# folder, at any time (scripts/check-reproducible.sh builds it again and compares).
 set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/..
 cd "$top"
 scripts/install-deps.sh web
+# The list of files, and so the service worker and its cache name, in one order everywhere.
+export LC_ALL=C.UTF-8
 
-cmake --preset web "$@"
-cmake --build --preset web -j"$(nproc)"
+build=${BUILD_DIR:-build-web}
+cmake --preset web -B "$build" "$@"
+cmake --build "$build" --target Project1 -j"$(nproc)"
 
-site=build-web/site
+site=$build/site
 fonts=$site/fonts
 rm -rf "$site"
 mkdir -p "$fonts"
 cp app/web/index.html app/web/start.js app/web/manifest.webmanifest \
-  build-web/app/Project1.js build-web/app/Project1.wasm app/icon/mainicon.svg app/icon/mainicon.png \
+  "$build/app/Project1.js" "$build/app/Project1.wasm" app/icon/mainicon.svg app/icon/mainicon.png \
   "$site/"
 # Phones put these on the home screen and the splash screen.
 for size in 192 512; do

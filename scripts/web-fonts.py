@@ -74,7 +74,9 @@ def write_subset(face, code_points, suffix, fonts_dir):
     options.flavor = 'woff2'
     options.layout_features = ['*']
     subsetter = subset.Subsetter(options)
-    font = TTFont(face.path)
+    # The face keeps its own modification time, as the subsetting tool's command leaves it:
+    # stamped with the build's time, every build would give other files.
+    font = TTFont(face.path, recalcTimestamp=False)
     subsetter.populate(unicodes=code_points)
     subsetter.subset(font)
     name = '%s-%s.woff2' % (face.name, suffix)
