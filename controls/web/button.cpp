@@ -36,5 +36,5 @@ void TButton::SetCaption(const std::string& caption) {
   ElementOf(*this).set("textContent", caption);
 }
 
-// The text keeps the system's button colour, which the style sheet gives.
+// The text keeps the button-text colour, which the style sheet gives.
 void TButton::SetFont(const TFont& font) { ElementOf(*this)["style"].set("font", CssFont(font)); }
