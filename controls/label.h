@@ -19,7 +19,8 @@ class TLabel final : public TControl {
   void FitToCaption();
 
   // Makes the caption a label of `control` for screen readers: they read it as the control's
-  // label, and the control as the caption's subject. A control may have several captions.
+  // label, and the control as the caption's subject. A control may have several captions,
+  // read in the order they were given.
   // A label with no accessible name of its own is named by its caption, and a screen reader
   // hears of every change of it.
   void SetLabelFor(TControl& control);

@@ -47,6 +47,10 @@ void TLabel::FitToCaption() {
   label.resize(metrics.horizontalAdvance(caption) + overhang, metrics.height());
 }
 
+// Qt lists a control's captions in its parent's order of children: the caption moves to just
+// before its control, so that several captions are read in the order they were given.
 void TLabel::SetLabelFor(TControl& control) {
-  WidgetOf<QLabel>(*this).setBuddy(&WidgetOf(control));
+  auto& caption = WidgetOf<QLabel>(*this);
+  caption.setBuddy(&WidgetOf(control));
+  caption.stackUnder(&WidgetOf(control));
 }

@@ -2,9 +2,10 @@
 
 Run by atspi_check.sh, which gives it a private X server and session bus. Starts the program with
 Qt's accessibility bridge on, types into it with xdotool as a user would, and checks: the window
-is a frame; each field and the result are labelled by their captions; the result's name carries
-the number (an empty result has none) and its change is announced; the button's disabled state
-shows; the error box is a modal alert whose text is the message, shown as plain text.
+is a frame; each field and the result are labelled by their captions, Ukrainian first; the
+result's name carries the number (an empty result has none) and its change is announced; the
+button's disabled state shows; the error box is a modal alert whose text is the message, shown as
+plain text.
 Usage: atspi_check.py PROGRAM
 """
 
@@ -67,7 +68,8 @@ def states(node):
 
 
 def labelled_by(node):
-    return sorted(
+    """The captions of `node`, in the order a screen reader reads them."""
+    return tuple(
         relation.getTarget(index).name
         for relation in node.getRelationSet()
         if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
@@ -77,7 +79,7 @@ def labelled_by(node):
 
 def find_by_labels(window, captions):
     for node in walk(window):
-        if labelled_by(node) == sorted(captions):
+        if labelled_by(node) == captions:
             return node
     return None
 
@@ -129,7 +131,7 @@ try:
 
     fields = {name: find_by_labels(window, captions) for name, captions in CAPTIONS.items()}
     for name, node in fields.items():
-        check(node is not None, f"{name} is labelled by {' and '.join(CAPTIONS[name])!r}")
+        check(node is not None, f"{name} is labelled by {' then '.join(CAPTIONS[name])!r}")
     if None in fields.values():
         sys.exit(1)
     result = fields["Label1"]

@@ -22,7 +22,6 @@ QAccessibleInterface* Accessible(const TControl* control) {
 QStringList Names(const QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& related) {
   QStringList names;
   for (const auto& [other, relation] : related) names << other->text(QAccessible::Name);
-  names.sort();
   return names;
 }
 
@@ -43,6 +42,7 @@ TEST_F(Form1AccessibilityTest, WindowIsAWindow) {
             "Розрахунок статистики (Расчет статистики)");
 }
 
+// Ukrainian first, then Russian, for the result as for every field.
 TEST_F(Form1AccessibilityTest, FieldsAndResultAreLabelledByTheirCaptions) {
   struct Case {
     const TControl* control;
@@ -55,9 +55,7 @@ TEST_F(Form1AccessibilityTest, FieldsAndResultAreLabelledByTheirCaptions) {
       {form.Label1, {"Необхідно замовити ", "Необходимо заказать"}},
   };
   for (const Case& c : cases) {
-    QStringList expected = c.captions;
-    expected.sort();
-    EXPECT_EQ(LabelsOf(c.control), expected) << c.captions.join(", ").toStdString();
+    EXPECT_EQ(LabelsOf(c.control).join(" / ").toStdString(), c.captions.join(" / ").toStdString());
   }
   EXPECT_EQ(Accessible(form.Edit2)->text(QAccessible::Name), "Поточний % (Текущий %)");
 }
