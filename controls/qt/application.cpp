@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTranslator>
 
 #include "controls/qt/accessibility.h"
 #include "controls/qt/font.h"
@@ -55,12 +58,20 @@ class GuardedQApplication final : public QApplication {
 // and the like) changes the program; the platform is still chosen through the environment.
 class TApplication::Native {
  public:
-  explicit Native(char* program) : arguments{program, nullptr}, qt(argument_count, arguments) {}
+  explicit Native(char* program) : arguments{program, nullptr}, qt(argument_count, arguments) {
+    // Qt's own texts (a field's context menu, the standard buttons) in the user's language, where
+    // Qt's translations have it; English otherwise.
+    if (qt_texts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QApplication::installTranslator(&qt_texts);
+    }
+  }
 
   // Qt keeps referring to these.
   int argument_count = 1;
   char* arguments[2];
   GuardedQApplication qt;
+  QTranslator qt_texts;
 };
 
 TApplication::TApplication(int& /*argc*/, char** argv) {
