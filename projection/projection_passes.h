@@ -5,6 +5,7 @@
 #include "projection/battles_constants.h"
 #include "projection/projection.h"
 #include "rtl/extended.h"
+#include "rtl/extended_steps.h"
 #include "rtl/floating_point.h"
 
 namespace projection_detail {
@@ -28,24 +29,26 @@ Extended Ordered(double total, double battles) {
 template <ExtendedArithmetic Arithmetic, bool CheckFaults>
 BattlesProjection RunPasses(double battles, double successes, double desired) {
   const Arithmetic share_per_battle(OrderedBattleShare);
-  const Arithmetic one(1.0);
   const Arithmetic percent_scale(PercentScale);
   const Arithmetic target(desired);
+  const QuotientTest<Arithmetic> share_test(PercentScale, desired);
   double total = battles;
   for (int pass = 1; pass <= MaxOrderedBattles; ++pass) {
     // Both running values are rounded to double at every pass; these roundings, not the exact
     // sums, decide the answers that fall on the boundary.
-    total = (Arithmetic(total) + one).ToDouble();
-    successes = (share_per_battle + Arithmetic(successes)).ToDouble();
-    // The share is compared at full extended precision, never stored.
-    const Arithmetic share = Arithmetic(successes) * percent_scale / Arithmetic(total);
+    total = StoredIncrement<Arithmetic>(total);
+    successes = StoredSum(share_per_battle, successes);
+    // The share, successes × 100 / total, is compared at full extended precision, never stored.
     if constexpr (CheckFaults) {
+      const Arithmetic share = Arithmetic(successes) * percent_scale / Arithmetic(total);
       FloatFaults faults = Arithmetic::Faults();
       // A comparison with NaN is an invalid operation on the processor.
       faults.InvalidOp = faults.InvalidOp || share.IsNaN() || target.IsNaN();
       RaiseFloatFaults(faults);
+      if (share >= target) return {Ordered<Arithmetic>(total, battles), true};
+    } else if (share_test.AtLeast(successes, total)) {
+      return {Ordered<Arithmetic>(total, battles), true};
     }
-    if (share >= target) return {Ordered<Arithmetic>(total, battles), true};
   }
   return {Ordered<Arithmetic>(total, battles), false};
 }

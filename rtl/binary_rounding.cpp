@@ -1,22 +1,6 @@
 #include "rtl/binary_rounding.h"
 
 #include <algorithm>
-#include <bit>
-
-namespace {
-
-int BitWidth(UInt128 value) {
-  const auto high = static_cast<std::uint64_t>(value >> 64);
-  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
-}
-
-}  // namespace
-
-UInt128 ShiftRightSticky(UInt128 value, int shift) {
-  if (shift >= 128) return value != 0;
-  const UInt128 lost = value & ((UInt128{1} << shift) - 1);
-  return (value >> shift) | (lost != 0);
-}
 
 Rounded RoundToFormat(bool sign, int exponent, UInt128 magnitude, BinaryFormat format) {
   if (magnitude == 0) return {sign, 0, 0, false};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "rtl/uint128.h"
@@ -22,8 +23,18 @@ struct Rounded {
   bool Overflow;
 };
 
+// The number of bits up to the highest one set.
+inline int BitWidth(UInt128 value) {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
+}
+
 // Shifts right, folding every bit shifted out into bit 0 so that rounding still sees them.
-UInt128 ShiftRightSticky(UInt128 value, int shift);
+inline UInt128 ShiftRightSticky(UInt128 value, int shift) {
+  if (shift >= 128) return value != 0;
+  const UInt128 lost = value & ((UInt128{1} << shift) - 1);
+  return (value >> shift) | (lost != 0);
+}
 
 // Rounds sign * magnitude * 2^exponent to nearest, ties to even, with gradual underflow; beyond
 // the largest finite value it gives the infinity and says so. The magnitude must carry every

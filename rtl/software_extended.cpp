@@ -3,25 +3,16 @@
 #include <algorithm>
 #include <bit>
 #include <compare>
-#include <cstring>
 #include <optional>
 #include <utility>
 
 #include "rtl/binary_rounding.h"
+#include "rtl/bit_cast.h"
 #include "rtl/uint128.h"
 
 namespace {
 
 thread_local FloatFaults faults;
-
-// std::bit_cast, which Emscripten's library lacks.
-template <class To, class From>
-To BitCast(const From& from) {
-  static_assert(sizeof(To) == sizeof(From));
-  To to;
-  std::memcpy(&to, &from, sizeof to);
-  return to;
-}
 
 // A finite value: sign * Significand * 2^Exponent.
 struct Unpacked {
@@ -220,8 +211,6 @@ double SoftwareExtended::ToDouble() const {
   const std::uint64_t fraction = r.Significand & ((std::uint64_t{1} << 52) - 1);
   return BitCast<double>(sign | static_cast<std::uint64_t>(r.Field) << 52 | fraction);
 }
-
-ExtendedBits SoftwareExtended::Bits() const { return {sign_exponent_, significand_}; }
 
 void SoftwareExtended::ClearFaults() { faults = {}; }
 

@@ -33,7 +33,7 @@ class SoftwareExtended {
   // Rounded to nearest double, denormals included; a finite value beyond the double range
   // becomes an infinity and records an overflow.
   double ToDouble() const;
-  ExtendedBits Bits() const;
+  ExtendedBits Bits() const { return {sign_exponent_, significand_}; }
 
   static void ClearFaults();
   static FloatFaults Faults();
