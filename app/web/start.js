@@ -55,6 +55,8 @@ Promise.all(windowFaces.map((face) => document.fonts.load(face)))
       document.body.append(program);
     });
 
+// The page works without the worker: a registration that fails (the server gone since the page
+// loaded, or workers not allowed) leaves it as it is, and the next visit registers again.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('service-worker.js');
+  navigator.serviceWorker.register('service-worker.js').catch(() => {});
 }

@@ -1,5 +1,5 @@
 // A static server for a folder on 127.0.0.1 (a service worker needs http, not file:), which can be
-// stopped to take the site offline.
+// stopped to take the site offline, or made to fail one file.
 import {createReadStream} from 'node:fs';
 import {readFile, stat} from 'node:fs/promises';
 import http from 'node:http';
@@ -18,6 +18,12 @@ export async function serve(folder, extra = {}, edit = (name, text) => text) {
   const root = path.resolve(folder);
   const server = http.createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    const drop = server.drops.get(name);
+    if (drop) {
+      await drop();
+      request.socket.destroy();
+      return;
+    }
     if (name in extra) {
       response.writeHead(200, {'Content-Type': TYPES['.html']});
       response.end(edit(name, extra[name]));
@@ -38,6 +44,7 @@ export async function serve(folder, extra = {}, edit = (name, text) => text) {
       createReadStream(file).pipe(response);
     }
   });
+  server.drops = new Map();
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   server.url = `http://127.0.0.1:${server.address().port}/`;
   return server;
@@ -50,3 +57,14 @@ export function stop(server) {
     server.closeAllConnections();
   });
 }
+
+// From now on the server drops each request for `name` unanswered, as a server that stops does,
+// once `when` resolves; resolves when the first such request arrives. Undone by keepServing.
+export function dropRequests(server, name, when = Promise.resolve()) {
+  return new Promise((requested) => server.drops.set(name, () => {
+    requested();
+    return when;
+  }));
+}
+
+export function keepServing(server, name) { server.drops.delete(name); }
