@@ -12,6 +12,7 @@ import {after, before, describe, test} from 'node:test';
 import {parseArgs} from 'node:util';
 
 import {ENGINES, launch} from './browsers.mjs';
+import {canCompose, compose, COMPOSITIONS} from './input_method.mjs';
 import {focused, open, pageErrors, paste, RED, result, serveSite, typeAccount, waitFor}
   from './page.mjs';
 import {stop} from './site_server.mjs';
@@ -119,6 +120,27 @@ for (const engine of engines) {
       await browser.press('Tab', '48', 'Tab', '50', 'Tab', ' ');
       assert.deepEqual(await result(browser), ['134', RED]);
     });
+
+    // However a composition ends, or fails to end, the field is as one that never saw one.
+    for (const [name, composition] of Object.entries(COMPOSITIONS)) {
+      if (!canCompose(engine, composition)) continue;
+      check(`after ${name}, the field takes digits, Backspace and a paste`,
+            async (browser, {url}) => {
+        await open(browser, url);
+        await browser.press('12');
+        await compose(browser, composition);
+        assert.equal(await field(browser, 0), '12');
+        await browser.press('End', '3');
+        assert.equal(await field(browser, 0), '123');
+        await browser.press('Backspace');
+        assert.equal(await field(browser, 0), '12');
+        await browser.script(() => document.querySelector('.edit').select());
+        await paste(browser, '4x');
+        assert.equal(await field(browser, 0), '4x');
+        await browser.press('5a');
+        assert.equal(await field(browser, 0), '4x5');
+      });
+    }
 
     check('keys move along the keyboard order', async (browser, {url}) => {
       await open(browser, url);

@@ -62,6 +62,37 @@ globalThis.battlesTestInput = (() => {
     field.dispatchEvent(new KeyboardEvent('keyup', keyInit('v', {ctrlKey: true})));
   }
 
+  // An input method's composition in the focused field as Chromium gives it: each of `texts` the
+  // composition's text so far, in place of the field's selection, then its final text `commit`,
+  // or with none the composition cancelled. Once the page has written the field's value while
+  // the composition is open, the composition is gone with no compositionend, and the commit
+  // arrives as typing.
+  function compose(field, texts, commit) {
+    const composition = (type, data) =>
+      field.dispatchEvent(new CompositionEvent(type, {data, bubbles: true, composed: true}));
+    const start = field.selectionStart;
+    let end = field.selectionEnd;
+    // The composition's text in place; whether the composition is still open.
+    const update = (text) => {
+      composition('compositionupdate', text);
+      const init = {inputType: 'insertCompositionText', data: text, isComposing: true,
+                    bubbles: true, composed: true};
+      field.dispatchEvent(new InputEvent('beforeinput', Object.assign({cancelable: false}, init)));
+      field.setRangeText(text, start, end, 'end');
+      end = start + text.length;
+      const written = field.value;
+      field.dispatchEvent(new InputEvent('input', init));
+      return field.value === written;
+    };
+    composition('compositionstart', '');
+    const open = [...texts, commit ?? ''].every(update);
+    if (open) {
+      composition('compositionend', commit ?? '');
+    } else if (commit) {
+      edit(field, 'insertText', commit, field.selectionStart, field.selectionEnd);
+    }
+  }
+
   // A click of the left button in the middle of the element, given to whatever the pointer finds
   // there (under a disabled button, which lets the pointer through, the surface beneath): the
   // press, which focuses what takes the focus unless a listener prevented it, the release and
@@ -126,5 +157,5 @@ globalThis.battlesTestInput = (() => {
     };
   }
 
-  return {pressKey, paste, click, switchAwayAndBack, readModalDialog};
+  return {pressKey, paste, compose, click, switchAwayAndBack, readModalDialog};
 })();
