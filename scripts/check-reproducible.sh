@@ -42,7 +42,8 @@ for part in "${what[@]}"; do
     diff -u "$top/dist/SHA256SUMS" "$work/elsewhere/dist/SHA256SUMS" || status=1
   else
     build faketime -f +365d "$work/elsewhere/scripts/build-web.sh"
-    diff -u <(site_sums "$top/$site") <(site_sums "$work/elsewhere/$site") || status=1
+    diff -u --label "$top/$site" --label "the second build's" <(site_sums "$top/$site") \
+      <(site_sums "$work/elsewhere/$site") || status=1
   fi
 done
 if [ $status -eq 0 ]; then
