@@ -3,7 +3,6 @@
 Key KeyOf(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
       return Key::Tab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -12,8 +11,6 @@ Key KeyOf(const QKeyEvent& event) {
       return Key::Space;
     case Qt::Key_Escape:
       return Key::Escape;
-    case Qt::Key_Backspace:
-      return Key::Backspace;
     case Qt::Key_Left:
       return Key::Left;
     case Qt::Key_Up:
@@ -30,7 +27,7 @@ Key KeyOf(const QKeyEvent& event) {
 // The keypad's own modifier tells where a key is, not that another is held.
 KeyModifiers ModifiersOf(const QKeyEvent& event) {
   const Qt::KeyboardModifiers held = event.modifiers();
-  return {.Shift = held.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab,
+  return {.Shift = held.testFlag(Qt::ShiftModifier),
           .Control = held.testFlag(Qt::ControlModifier),
           .Alt = held.testFlag(Qt::AltModifier),
           .Meta = held.testFlag(Qt::MetaModifier)};

@@ -4,7 +4,7 @@
 // key it got by one of these and does what the rule answers.
 
 // The keys the rules tell apart; every other key is Other.
-enum class Key { Other, Tab, Enter, Space, Escape, Backspace, Left, Up, Right, Down };
+enum class Key { Other, Tab, Enter, Space, Escape, Left, Up, Right, Down };
 
 // The keys held down with a key. The keypad's Enter is Enter, with nothing held.
 struct KeyModifiers {

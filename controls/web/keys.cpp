@@ -8,9 +8,9 @@ Key KeyOf(const emscripten::val& event) {
     Key key;
   };
   static constexpr Named Keys[] = {
-      {"Tab", Key::Tab},       {"Enter", Key::Enter},         {" ", Key::Space},
-      {"Escape", Key::Escape}, {"Backspace", Key::Backspace}, {"ArrowLeft", Key::Left},
-      {"ArrowUp", Key::Up},    {"ArrowRight", Key::Right},    {"ArrowDown", Key::Down},
+      {"Tab", Key::Tab},          {"Enter", Key::Enter},    {" ", Key::Space},
+      {"Escape", Key::Escape},    {"ArrowLeft", Key::Left}, {"ArrowUp", Key::Up},
+      {"ArrowRight", Key::Right}, {"ArrowDown", Key::Down},
   };
   const std::string name = event["key"].as<std::string>();
   for (const Named& named : Keys) {

@@ -16,8 +16,6 @@ Key KeyOf(WPARAM virtual_key) {
       return Key::Space;
     case VK_ESCAPE:
       return Key::Escape;
-    case VK_BACK:
-      return Key::Backspace;
     case VK_LEFT:
       return Key::Left;
     case VK_UP:

@@ -27,8 +27,8 @@ void TypeKeys(TControl& control, std::string_view keys) {
 void PressKey(Key key, KeyModifiers held) {
   // In the order of Key's members.
   static constexpr Qt::Key QtKeys[] = {
-      Qt::Key_unknown,   Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,
-      Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Up,     Qt::Key_Right, Qt::Key_Down,
+      Qt::Key_unknown, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,
+      Qt::Key_Left,    Qt::Key_Up,  Qt::Key_Right,  Qt::Key_Down,
   };
   Qt::KeyboardModifiers modifiers;
   modifiers.setFlag(Qt::ShiftModifier, held.Shift);

@@ -52,8 +52,8 @@ void TypeKeys(TControl& control, std::string_view keys) {
 void PressKey(Key key, KeyModifiers held) {
   // In the order of Key's members.
   static constexpr const char* KeyNames[] = {
-      "Unidentified", "Tab",       "Enter",   " ",          "Escape",
-      "Backspace",    "ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown",
+      "Unidentified", "Tab",     "Enter",      " ",         "Escape",
+      "ArrowLeft",    "ArrowUp", "ArrowRight", "ArrowDown",
   };
   val modifiers = val::object();
   modifiers.set("shiftKey", held.Shift);

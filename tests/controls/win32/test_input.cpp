@@ -110,7 +110,7 @@ void TypeKeys(TControl& control, std::string_view keys) {
 void PressKey(Key key, KeyModifiers held) {
   // In the order of Key's members.
   static constexpr WORD VirtualKeys[] = {
-      0, VK_TAB, VK_RETURN, VK_SPACE, VK_ESCAPE, VK_BACK, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN,
+      0, VK_TAB, VK_RETURN, VK_SPACE, VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN,
   };
   std::vector<WORD> modifiers;
   for (const auto& [down, modifier] :
