@@ -65,14 +65,14 @@ SoftwareQuotientTest::SoftwareQuotientTest(double scale, double target)
   above_ = filtered ? target + std::fabs(target) * Margin : Infinity;
   below_ = filtered ? target - std::fabs(target) * Margin : -Infinity;
 
-  if (!std::isfinite(scale) || scale == 0 || !std::isfinite(target)) return;
+  if (!std::isfinite(scale) || scale == 0 || std::isnan(target)) return;
   const Unpacked s = UnpackOdd(scale);
   if (std::bit_width(s.Magnitude) > ScaleBits) return;
   exact_ = true;
   scale_negative_ = s.Negative;
   scale_odd_ = s.Magnitude;
   scale_exponent_ = s.Exponent;
-  if (target == 0) return;
+  if (target == 0 || std::isinf(target)) return;
   // Half an extended unit of the target below it, or above a negative one's magnitude; below a
   // power of two the unit is half as large. The target, a double, is even in extended: a
   // quotient exactly halfway rounds to it.
@@ -88,8 +88,9 @@ SoftwareQuotientTest::SoftwareQuotientTest(double scale, double target)
 bool SoftwareQuotientTest::Exact(double a, double c) const {
   if (!exact_ || !std::isfinite(a) || !std::isfinite(c) || c == 0) return General(a, c);
   const Unpacked x = Unpack(a);
-  // ±0 / c is ±0.
+  // ±0 / c is ±0; any other quotient is finite, below an infinite target, above its negative.
   if (x.Magnitude == 0) return 0 >= target_;
+  if (std::isinf(target_)) return target_ < 0;
   const Unpacked y = Unpack(c);
   // The quotient of a × scale by c is at least the bound when a × scale is at least bound × c,
   // or at most for a negative c.

@@ -30,8 +30,8 @@ class SoftwareQuotientTest {
   }
 
  private:
-  // From the integers where a, scale, c and target are finite and c is not zero; otherwise as
-  // the general operations answer.
+  // From the integers where a, scale and c are finite, c is not zero and target is no NaN;
+  // otherwise as the general operations answer.
   bool Exact(double a, double c) const;
   bool General(double a, double c) const;
 
