@@ -3,12 +3,14 @@
 # the software 80-bit arithmetic the page runs too), then pressed in the built site in Chromium,
 # Firefox and WebKit (first press and the median of later ones, worst_case.mjs), the time to a
 # working window in Chromium, and the site's transfer size. Run scripts/build-web.sh first; builds
-# in build-web/bench/. Lighthouse's figures come from lighthouse.sh.
+# in build-web/bench/ (BUILD_DIR picks the folder build-web.sh was given). Lighthouse's figures
+# come from lighthouse.sh.
 set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/../..
 cd "$top"
-out=build-web/bench
-site=build-web/site
+build=${BUILD_DIR:-build-web}
+out=$build/bench
+site=$build/site
 mkdir -p "$out"
 
 g++ -std=c++20 -O2 -I. -DBATTLES_SOFTWARE_EXTENDED projection/*.cpp rtl/*.cpp \
