@@ -5,12 +5,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
-#include <QStringList>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "controls/application.h"
 #include "controls/qt/native_control.h"
 #include "tests/controls/test_input.h"
+#include "tests/window/captions_in_order.h"
 #include "window/unit1.h"
 
 namespace {
@@ -19,13 +21,15 @@ QAccessibleInterface* Accessible(const TControl* control) {
   return QAccessible::queryAccessibleInterface(&WidgetOf(*control));
 }
 
-QStringList Names(const QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& related) {
-  QStringList names;
-  for (const auto& [other, relation] : related) names << other->text(QAccessible::Name);
+std::vector<std::string> Names(
+    const QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& related) {
+  std::vector<std::string> names;
+  for (const auto& [other, relation] : related)
+    names.push_back(other->text(QAccessible::Name).toStdString());
   return names;
 }
 
-QStringList LabelsOf(const TControl* control) {
+std::vector<std::string> LabelsOf(const TControl* control) {
   return Names(Accessible(control)->relations(QAccessible::Label));
 }
 
@@ -44,18 +48,8 @@ TEST_F(Form1AccessibilityTest, WindowIsAWindow) {
 
 // Ukrainian first, then Russian, for the result as for every field.
 TEST_F(Form1AccessibilityTest, FieldsAndResultAreLabelledByTheirCaptions) {
-  struct Case {
-    const TControl* control;
-    QStringList captions;
-  };
-  const Case cases[] = {
-      {form.Edit1, {"Кількість боїв на аккаунті   ", "Количество боев на аккаунте  "}},
-      {form.Edit2, {"Поточний %", "Текущий %"}},
-      {form.Edit3, {"Бажаний %", "Желаемый %"}},
-      {form.Label1, {"Необхідно замовити ", "Необходимо заказать"}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LabelsOf(c.control).join(" / ").toStdString(), c.captions.join(" / ").toStdString());
+  for (const auto& [control, captions] : CaptionedControls(form)) {
+    EXPECT_EQ(LabelsOf(control), captions);
   }
   EXPECT_EQ(Accessible(form.Edit2)->text(QAccessible::Name), "Поточний % (Текущий %)");
 }

@@ -6,6 +6,7 @@
 
 #include "controls/win32/text.h"
 #include "tests/controls/win32/system_input.h"
+#include "tests/window/captions_in_order.h"
 #include "window/unit1.h"
 
 namespace {
@@ -26,18 +27,8 @@ std::vector<std::string> TextsBefore(const TControl& control, int count) {
 // result's two captions come just before it, Ukrainian first.
 TEST(Form1Accessibility, CaptionsComeJustBeforeTheirControlsUkrainianFirst) {
   TForm1 form;
-  struct Case {
-    const TControl* control;
-    std::vector<std::string> captions;
-  };
-  const Case cases[] = {
-      {form.Edit1, {"Кількість боїв на аккаунті   ", "Количество боев на аккаунте  "}},
-      {form.Edit2, {"Поточний %", "Текущий %"}},
-      {form.Edit3, {"Бажаний %", "Желаемый %"}},
-      {form.Label1, {"Необхідно замовити ", "Необходимо заказать"}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(TextsBefore(*c.control, static_cast<int>(c.captions.size())), c.captions);
+  for (const auto& [control, captions] : CaptionedControls(form)) {
+    EXPECT_EQ(TextsBefore(*control, static_cast<int>(captions.size())), captions);
   }
 }
 
