@@ -7,7 +7,7 @@
 // ENGINE is chromium, firefox or webkit (default: $WEB_ENGINE, else chromium). ARGs go to the
 // program (e.g. --gtest_filter=Form1Test.*); LANG is the browser's language, which the page
 // reads numbers in (uk-UA: a decimal comma).
-import {mkdtemp, rm, symlink, writeFile} from 'node:fs/promises';
+import {access, mkdtemp, rm, symlink, writeFile} from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -80,6 +80,13 @@ startWhenActive();
 
 async function main() {
   const name = path.basename(program);
+  // A page without its program would only wait for the run to time out.
+  try {
+    await access(program);
+  } catch {
+    console.log(`${name}: not built (${program})`);
+    return 1;
+  }
   const folder = await mkdtemp(path.join(os.tmpdir(), 'page-tests-'));
   const timeout = Number(options.timeout) * 1000;
   let run = null;
