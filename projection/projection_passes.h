@@ -55,16 +55,34 @@ BattlesProjection RunPasses(double battles, double successes, double desired) {
 
 }  // namespace projection_detail
 
-// The projection in the given arithmetic: HardwareExtended or SoftwareExtended.
+namespace projection_detail {
+
+// The account's successes at the start, stored as a double as the account keeps them: the
+// product and quotient are rounded to extended first, then to double.
 template <ExtendedArithmetic Arithmetic>
-BattlesProjection ProjectBattlesToOrderWith(double battles, double current, double desired) {
+double StartingSuccesses(double battles, double current) {
   Arithmetic::ClearFaults();
-  // Stored as a double, as the account's successes are kept: the product and quotient are
-  // rounded to extended first, then to double.
   const double successes =
       (Arithmetic(battles) * Arithmetic(current) / Arithmetic(PercentScale)).ToDouble();
   RaiseFloatFaults(Arithmetic::Faults());
+  return successes;
+}
+
+}  // namespace projection_detail
+
+// The projection walked pass by pass in the given arithmetic (HardwareExtended or
+// SoftwareExtended): the reference every faster way of finding the answer is held to.
+template <ExtendedArithmetic Arithmetic>
+BattlesProjection ProjectBattlesToOrderByWalkingWith(double battles, double current,
+                                                     double desired) {
+  const double successes = projection_detail::StartingSuccesses<Arithmetic>(battles, current);
   if (projection_detail::PassesMayFault(battles, successes, desired))
     return projection_detail::RunPasses<Arithmetic, true>(battles, successes, desired);
   return projection_detail::RunPasses<Arithmetic, false>(battles, successes, desired);
+}
+
+// The projection in the given arithmetic, as the program computes it.
+template <ExtendedArithmetic Arithmetic>
+BattlesProjection ProjectBattlesToOrderWith(double battles, double current, double desired) {
+  return ProjectBattlesToOrderByWalkingWith<Arithmetic>(battles, current, desired);
 }
