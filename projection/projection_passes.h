@@ -31,7 +31,7 @@ BattlesProjection RunPasses(double battles, double successes, double desired) {
   const Arithmetic share_per_battle(OrderedBattleShare);
   const Arithmetic percent_scale(PercentScale);
   const Arithmetic target(desired);
-  const QuotientTest<Arithmetic> share_test(PercentScale, desired);
+  const QuotientComparison<Arithmetic> share_comparison(PercentScale, desired);
   double total = battles;
   for (int pass = 1; pass <= MaxOrderedBattles; ++pass) {
     // Both running values are rounded to double at every pass; these roundings, not the exact
@@ -46,7 +46,7 @@ BattlesProjection RunPasses(double battles, double successes, double desired) {
       faults.InvalidOp = faults.InvalidOp || share.IsNaN() || target.IsNaN();
       RaiseFloatFaults(faults);
       if (share >= target) return {Ordered<Arithmetic>(total, battles), true};
-    } else if (share_test.AtLeast(successes, total)) {
+    } else if (share_comparison.AtLeast(successes, total)) {
       return {Ordered<Arithmetic>(total, battles), true};
     }
   }

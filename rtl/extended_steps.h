@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "rtl/extended.h"
-#include "rtl/software_quotient_test.h"
+#include "rtl/quotient_comparison.h"
 #include "rtl/software_stored_sum.h"
 
 // Steps that end in a double or in a comparison, each the same as the operations it is made of;
@@ -30,9 +30,9 @@ double StoredIncrement(double y) {
 
 // Whether a × scale / c, each step rounded to extended, is at least `target`.
 template <ExtendedArithmetic Arithmetic>
-class PlainQuotientTest {
+class PlainQuotientComparison {
  public:
-  PlainQuotientTest(double scale, double target) : scale_(scale), target_(target) {}
+  PlainQuotientComparison(double scale, double target) : scale_(scale), target_(target) {}
   bool AtLeast(double a, double c) const {
     return Arithmetic(a) * scale_ / Arithmetic(c) >= target_;
   }
@@ -43,5 +43,6 @@ class PlainQuotientTest {
 };
 
 template <ExtendedArithmetic Arithmetic>
-using QuotientTest = std::conditional_t<std::same_as<Arithmetic, SoftwareExtended>,
-                                        SoftwareQuotientTest, PlainQuotientTest<Arithmetic>>;
+using QuotientComparison =
+    std::conditional_t<std::same_as<Arithmetic, SoftwareExtended>, SoftwareQuotientComparison,
+                       PlainQuotientComparison<Arithmetic>>;

@@ -137,7 +137,7 @@ TEST(StoredIncrement, IsTheSumRoundedTwice) {
 // from it (powers of two among the targets), so that some fall between the target and the
 // lowest number rounding to it, half an extended unit below. The test in doubles decides none of
 // the last two kinds: the integers do.
-TEST(QuotientTest, AnswersAsTheRoundedQuotient) {
+TEST(QuotientComparison, AnswersAsTheRoundedQuotient) {
   Operands operands(3);
   for (int i = 0; i < Draws; ++i) {
     double a = operands.AnyDouble();
@@ -149,7 +149,7 @@ TEST(QuotientTest, AnswersAsTheRoundedQuotient) {
       a = (Ext(target) * Ext(c) / Ext(Scale)).ToDouble();
     }
     const double scale = i % 16 == 0 ? operands.AnyDouble() : Scale;
-    const SoftwareQuotientTest test(scale, target);
+    const SoftwareQuotientComparison test(scale, target);
     ExpectSame([&] { return test.AtLeast(a, c); },
                [&] { return Ext(a) * Ext(scale) / Ext(c) >= Ext(target); },
                [&] {
@@ -160,14 +160,14 @@ TEST(QuotientTest, AnswersAsTheRoundedQuotient) {
 }
 
 // What the projection asks: whole totals, successes near the desired share of them.
-TEST(QuotientTest, AnswersOnTheProjectionsBoundaries) {
+TEST(QuotientComparison, AnswersOnTheProjectionsBoundaries) {
   Operands operands(4);
   for (int i = 0; i < Draws; ++i) {
     const double total = static_cast<double>(1 + operands.Below(1100000));
     const double desired = operands.Below(4) == 0 ? operands.WithField(1023 + operands.Below(7))
                                                   : static_cast<double>(operands.Below(1000));
     const double successes = operands.Nudged(desired * total / Scale);
-    const SoftwareQuotientTest test(Scale, desired);
+    const SoftwareQuotientComparison test(Scale, desired);
     ExpectSame([&] { return test.AtLeast(successes, total); },
                [&] { return Ext(successes) * Ext(Scale) / Ext(total) >= Ext(desired); },
                [&] {

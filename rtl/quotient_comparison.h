@@ -12,9 +12,9 @@
 // division. Rounding is monotone, so the rounded quotient is at least the target exactly when
 // the exact quotient is at least the lowest number that rounds to the target or above: a test of
 // products of integers.
-class SoftwareQuotientTest {
+class SoftwareQuotientComparison {
  public:
-  SoftwareQuotientTest(double scale, double target);
+  SoftwareQuotientComparison(double scale, double target);
 
   bool AtLeast(double a, double c) const {
     // The quotient in doubles is within 2^-51 of the exact one, relatively, when the product

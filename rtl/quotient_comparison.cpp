@@ -1,4 +1,4 @@
-#include "rtl/software_quotient_test.h"
+#include "rtl/quotient_comparison.h"
 
 #include <bit>
 #include <cmath>
@@ -57,7 +57,7 @@ int CompareMagnitudes(UInt128 a, int ea, UInt128 b, int eb) {
 
 }  // namespace
 
-SoftwareQuotientTest::SoftwareQuotientTest(double scale, double target)
+SoftwareQuotientComparison::SoftwareQuotientComparison(double scale, double target)
     : scale_(scale), target_(target) {
   const bool filtered =
       std::isfinite(target) && (target == 0 || std::fabs(target) >= SmallestFiltered);
@@ -85,7 +85,7 @@ SoftwareQuotientTest::SoftwareQuotientTest(double scale, double target)
   bound_exponent_ = t.Exponent - bound_shift_;
 }
 
-bool SoftwareQuotientTest::Exact(double a, double c) const {
+bool SoftwareQuotientComparison::Exact(double a, double c) const {
   if (!exact_ || !std::isfinite(a) || !std::isfinite(c) || c == 0) return General(a, c);
   const Unpacked x = Unpack(a);
   // ±0 / c is ±0; any other quotient is finite, below an infinite target, above its negative.
@@ -112,7 +112,7 @@ bool SoftwareQuotientTest::Exact(double a, double c) const {
   return y.Negative ? order <= 0 : order >= 0;
 }
 
-bool SoftwareQuotientTest::General(double a, double c) const {
+bool SoftwareQuotientComparison::General(double a, double c) const {
   return SoftwareExtended(a) * SoftwareExtended(scale_) / SoftwareExtended(c) >=
          SoftwareExtended(target_);
 }
