@@ -3,15 +3,14 @@
 # build-web/site/ (BUILD_DIR picks another build folder, the site then in its site/): the page,
 # its script and style sheet, the program's script and WebAssembly module, the icons, the web
 # fonts with their licences, the web app manifest and the service worker that keeps the site for
-# offline use. Installs what it needs first. Any static web server can serve the folder. Extra
+# offline use. Installs what it needs first. Any static web server can serve the folder (offline
+# use and installing as an app need HTTPS or localhost). Extra
 # arguments go to CMake, e.g. -DBATTLES_WERROR=ON. The same commit gives the same bytes in any
 # folder, at any time (scripts/check-reproducible.sh builds it again and compares).
 set -euo pipefail
 top=$(dirname "$(readlink -f "$0")")/..
 cd "$top"
 scripts/install-deps.sh web
-# The list of files, and so the service worker and its cache name, in one order everywhere.
-export LC_ALL=C.UTF-8
 
 build=${BUILD_DIR:-build-web}
 cmake --preset web -B "$build" "$@"
@@ -33,12 +32,7 @@ done
 cp /usr/share/doc/fonts-urw-base35/copyright "$fonts/Z003-LICENSE.txt"
 cp /usr/share/doc/fonts-liberation/copyright "$fonts/LiberationSerif-LICENSE.txt"
 
-# The service worker keeps every file and the page's own address; its cache is named by the
-# digest of the files, so that a new build replaces the old copies.
-files=$(cd "$site" && find . -type f | sort)
-digest=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)
-list=$(printf '"./",'; printf '"%s",' $files)
-sed -e "s|@DIGEST@|$digest|" -e "s|@FILES@|${list%,}|" app/web/service-worker.js \
-  >"$site/service-worker.js"
+# The files that name each other carry their content's digest; the service worker keeps them.
+scripts/web-site-names.sh "$site"
 echo "The site is in $site; try it with:"
 echo "  python3 -m http.server --bind 127.0.0.1 8000 --directory $site"

@@ -4,8 +4,10 @@
 # pastes a wrong text, types through a phone's keyboard and an input method, fits a phone's screen
 # and reloads offline (tests/web/end_to_end.mjs); compares the button's caption as the engines draw
 # it (tests/web/button_caption.mjs), cuts off a first visit's keeping of the site for offline use
-# (tests/web/interrupted_install.mjs); then a user's random keys, clicks and pastes for a while in
-# each engine (tests/web/random_actions.mjs; WEB_RANDOM_SECONDS per engine, default 20).
+# (tests/web/interrupted_install.mjs), has a browser that keeps the site meet another build, files
+# cut off and offline (tests/web/next_release.mjs); then a user's random keys, clicks and pastes
+# for a while in each engine (tests/web/random_actions.mjs; WEB_RANDOM_SECONDS per engine, default
+# 20).
 # Installs what it needs first. WEB_ENGINES picks engines (e.g. firefox,webkit), WEB_SITE another
 # built site; extra arguments go to the first checks, e.g. --screenshot docs/screenshot-web.png,
 # Chromium's picture, which replaces the file only where a pixel differs.
@@ -28,4 +30,5 @@ node tests/web/end_to_end.mjs "$site" "${args[@]}"
 if [ -s "$shot" ]; then . scripts/save-picture.sh && save_picture "$shot" "$picture"; fi
 node tests/web/button_caption.mjs "$site"
 node tests/web/interrupted_install.mjs "$site"
+node tests/web/next_release.mjs "$site"
 node tests/web/random_actions.mjs "$site"

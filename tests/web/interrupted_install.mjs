@@ -12,8 +12,8 @@ import {after, before, describe, test} from 'node:test';
 import {parseArgs} from 'node:util';
 
 import {ENGINES, launch} from './browsers.mjs';
-import {open, pageErrors, RED, result, serveSite, TIMEOUT_MS, typeAccount, waitFor}
-  from './page.mjs';
+import {open, RED, result, serveSite, TIMEOUT_MS, typeAccount, waitFor} from './page.mjs';
+import {raised} from './site_keeping.mjs';
 import {dropRequests, keepServing, stop} from './site_server.mjs';
 
 const {values: options, positionals: [site]} = parseArgs({
@@ -50,12 +50,6 @@ async function workerErrors(browser, url) {
 // The caches of the page's site, each as the number of requests it holds.
 const keptCopies = (browser) => browser.script(async () => Promise.all(
     (await caches.keys()).map(async (name) => (await (await caches.open(name)).keys()).length)));
-
-// Chromium notes a worker script it failed to fetch in the page's console itself, as it notes any
-// failed load; the page raises nothing.
-const FETCH_NOTICE = 'An unknown error occurred when fetching the script.';
-const raised = async (browser) =>
-  (await pageErrors(browser)).filter((error) => error !== FETCH_NOTICE);
 
 const installSettled = () => navigator.serviceWorker.getRegistration().then(
     (registration) => !registration?.installing);

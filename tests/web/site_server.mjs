@@ -1,5 +1,5 @@
 // A static server for a folder on 127.0.0.1 (a service worker needs http, not file:), which can be
-// stopped to take the site offline, or made to fail one file.
+// stopped or cut off to take the site offline, made to fail one file, or given another folder.
 import {createReadStream} from 'node:fs';
 import {readFile, stat} from 'node:fs/promises';
 import http from 'node:http';
@@ -15,8 +15,12 @@ const TYPES = {
 // Serves `folder`, and `extra` (a path to a page's text) beside it, each text file passed through
 // `edit` (its path and text); resolves to the server, whose `url` is its address.
 export async function serve(folder, extra = {}, edit = (name, text) => text) {
-  const root = path.resolve(folder);
   const server = http.createServer(async (request, response) => {
+    if (server.offline) {
+      request.socket.destroy();
+      return;
+    }
+    const root = server.root;
     const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     const drop = server.drops.get(name);
     if (drop) {
@@ -45,6 +49,7 @@ export async function serve(folder, extra = {}, edit = (name, text) => text) {
     }
   });
   server.drops = new Map();
+  serveFolder(server, folder);
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   server.url = `http://127.0.0.1:${server.address().port}/`;
   return server;
@@ -68,3 +73,9 @@ export function dropRequests(server, name, when = Promise.resolve()) {
 }
 
 export function keepServing(server, name) { server.drops.delete(name); }
+
+// From now on the server serves `folder` at the same address, as a site given a new release.
+export function serveFolder(server, folder) { server.root = path.resolve(folder); }
+
+// Whether the server drops every request unanswered from now on, as when the network is gone.
+export function setOffline(server, offline) { server.offline = offline; }
