@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "projection/battles_constants.h"
+#include "projection/jumping_search.h"
 #include "projection/projection.h"
 #include "rtl/extended.h"
 #include "rtl/extended_steps.h"
@@ -81,8 +82,14 @@ BattlesProjection ProjectBattlesToOrderByWalkingWith(double battles, double curr
   return projection_detail::RunPasses<Arithmetic, false>(battles, successes, desired);
 }
 
-// The projection in the given arithmetic, as the program computes it.
+// The projection in the given arithmetic, as the program computes it: inputs where a pass may
+// fault walk the passes, which raise the faults; the others jump to the same answer.
 template <ExtendedArithmetic Arithmetic>
 BattlesProjection ProjectBattlesToOrderWith(double battles, double current, double desired) {
-  return ProjectBattlesToOrderByWalkingWith<Arithmetic>(battles, current, desired);
+  const double successes = projection_detail::StartingSuccesses<Arithmetic>(battles, current);
+  if (projection_detail::PassesMayFault(battles, successes, desired))
+    return projection_detail::RunPasses<Arithmetic, true>(battles, successes, desired);
+  const projection_detail::PassesEnd end =
+      projection_detail::JumpThroughPasses<Arithmetic>(battles, successes, desired);
+  return {projection_detail::Ordered<Arithmetic>(end.Total, battles), end.Reached};
 }
