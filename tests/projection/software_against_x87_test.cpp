@@ -1,77 +1,23 @@
 // The projection in the software arithmetic against the same projection on the processor's own
-// x87 unit, over millions of inputs: what digit-only entry produces, every boundary case of the
-// small accounts, and what a pasted text can bring. The answers, whether the share was reached
-// and the error raised must all agree.
+// x87 unit, and the faster search against the walk in each, over millions of inputs: what
+// digit-only entry produces, every boundary case of the small accounts, and what a pasted text can
+// bring. The answers, whether the share was reached and the error raised must all agree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <random>
-#include <string>
-#include <typeinfo>
 
 #include "projection/battles_constants.h"
-#include "projection/projection.h"
-#include "projection/projection_passes.h"
 #include "rtl/bit_cast.h"
-#include "rtl/errors.h"
 #include "tests/projection/closed_form.h"
+#include "tests/projection/projection_outcomes.h"
+#include "tests/projection/random_inputs.h"
 
 namespace {
 
-// What one projection gives: the count's bits and whether it reached the share, or the error.
-struct Outcome {
-  ExtendedBits battles{};
-  bool reached = false;
-  std::string error;
-
-  bool operator==(const Outcome& other) const {
-    return battles.SignExponent == other.battles.SignExponent &&
-           battles.Significand == other.battles.Significand && reached == other.reached &&
-           error == other.error;
-  }
-};
-
-template <ExtendedArithmetic Arithmetic>
-Outcome Project(double battles, double current, double desired) {
-  try {
-    const BattlesProjection p = ProjectBattlesToOrderWith<Arithmetic>(battles, current, desired);
-    return {p.Battles.Bits(), p.Reached, ""};
-  } catch (const Exception& error) {
-    return {{}, false, std::string(typeid(error).name()) + ": " + error.Message()};
-  }
-}
-
-std::string Show(const Outcome& o) {
-  if (!o.error.empty()) return o.error;
-  char text[64];
-  std::snprintf(text, sizeof text, "%04X:%016llX%s", o.battles.SignExponent,
-                static_cast<unsigned long long>(o.battles.Significand),
-                o.reached ? "" : " unreached");
-  return text;
-}
-
-// Runs both arithmetics on each input, counts the inputs and reports the first differences.
-class Comparison {
- public:
-  void Compare(double battles, double current, double desired) {
-    ++inputs_;
-    const Outcome software = Project<SoftwareExtended>(battles, current, desired);
-    const Outcome x87 = Project<HardwareExtended>(battles, current, desired);
-    if (software == x87 || ++differences_ > ShownAtMost) return;
-    ADD_FAILURE() << std::hexfloat << battles << " / " << current << " / " << desired
-                  << ": software " << Show(software) << ", x87 " << Show(x87);
-  }
-  long long Inputs() const { return inputs_; }
-
- private:
-  static constexpr int ShownAtMost = 10;
-  long long inputs_ = 0;
-  int differences_ = 0;
-};
+using projection_outcomes::Comparison;
 
 // About how many passes a projection runs, from the exact share: few where the desired share is
 // reached soon or a fault ends the passes, the cap where it is never reached.
@@ -88,31 +34,6 @@ double PassesAbout(double battles, double current, double desired) {
   if (desired >= percent) return cap;
   return std::min(cap, battles * (desired - current) / (percent - desired));
 }
-
-class Inputs {
- public:
-  Inputs() : random_(20261218) {}
-
-  std::uint64_t Bits() { return random_(); }
-  long long Below(long long n) {
-    return static_cast<long long>(random_() % static_cast<std::uint64_t>(n));
-  }
-  double Uniform(double low, double high) {
-    return std::uniform_real_distribution<double>(low, high)(random_);
-  }
-  // Mostly small accounts: a random number of digits, then the digits.
-  double TypedBattles() { return static_cast<double>(Below(Power(Below(7)))); }
-  double TypedPercent() { return static_cast<double>(Below(1000)); }
-
- private:
-  static long long Power(long long digits) {
-    long long power = 1;
-    while (digits-- > 0) power *= 10;
-    return power;
-  }
-
-  std::mt19937_64 random_;
-};
 
 // Most inputs end within a few passes; those that run longer, up to the cap, are let through in
 // bounded numbers, so that the run takes a minute or so.
@@ -215,10 +136,17 @@ void ComparePasted(Comparison& comparison, Inputs& inputs) {
   }
 }
 
-TEST(SoftwareAgainstX87, AgreeOnEveryInput) {
+// Each part is a test of its own, so that ctest can run them side by side.
+TEST(SoftwareAgainstX87, AgreeOnTypedEntry) {
   Comparison comparison;
   Inputs inputs;
   CompareTypedEntry(comparison, inputs);
+  std::printf("%lld inputs compared\n", comparison.Inputs());
+}
+
+TEST(SoftwareAgainstX87, AgreeOnPastedEntry) {
+  Comparison comparison;
+  Inputs inputs(20261219);
   ComparePasted(comparison, inputs);
   std::printf("%lld inputs compared\n", comparison.Inputs());
 }
