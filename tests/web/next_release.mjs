@@ -47,7 +47,7 @@ const [first, second] = await Promise.all([release(site), release(next)]);
 
 // Has the browser try to keep the release on the server now, as it does after a visit at a time
 // of its own choosing; resolves once the attempt is over: its worker in use, or given up.
-const tryUpdate = () => navigator.serviceWorker.getRegistration()
+const tryUpdate = () => navigator.serviceWorker.ready
     .then((registration) => registration.update().then(() => registration.installing, () => null))
     .then((worker) => worker && new Promise((resolve) => {
       const over = () => worker.state === 'activated' || worker.state === 'redundant';
