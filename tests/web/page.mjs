@@ -5,13 +5,16 @@ import {serve} from './site_server.mjs';
 export const TIMEOUT_MS = 20000;
 export const RED = 'rgb(255, 0, 0)';
 
-// Placed first in the page: keeps what escapes the page's scripts, what it writes to the console
-// as an error and the files it fails to load, for engines whose driver does not report them.
+// Placed first in the page, before its Content-Security-Policy takes effect: keeps what escapes
+// the page's scripts, what it writes to the console as an error, the files it fails to load and
+// what its policy refuses, for engines whose driver does not report them.
 const COLLECTOR = `<script>
 window.pageErrors = [];
 addEventListener('error', (event) => pageErrors.push(event.message ||
     'failed to load ' + (event.target.src || event.target.href)), true);
 addEventListener('unhandledrejection', (event) => pageErrors.push(String(event.reason)));
+addEventListener('securitypolicyviolation', (event) => pageErrors.push(
+    'refused by the policy (' + event.effectiveDirective + '): ' + event.blockedURI));
 const consoleError = console.error;
 console.error = (...args) => { pageErrors.push(args.join(' ')); consoleError(...args); };
 </script>`;
@@ -29,9 +32,15 @@ export async function waitFor(browser, check, what, ...args) {
   }
 }
 
+// The page made ready; if it never is, the failure says what the page met on the way.
 export async function open(browser, url) {
   await browser.open(url);
-  await waitFor(browser, () => 'ready' in document.documentElement.dataset, 'ready page');
+  try {
+    await waitFor(browser, () => 'ready' in document.documentElement.dataset, 'ready page');
+  } catch (error) {
+    error.message += `; the page met ${JSON.stringify(await pageErrors(browser))}`;
+    throw error;
+  }
 }
 
 // Every error the page met, as the driver and the page's collector saw them.
