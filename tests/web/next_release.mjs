@@ -65,7 +65,9 @@ const keeps = (browser, copy, what) => waitFor(browser, (expected) => caches.key
 
 // A visit: the page starts and computes, with no error.
 async function visit(browser, server, what) {
-  await open(browser, server.url);
+  await open(browser, server.url).catch((error) => {
+    throw new Error(`${what}: ${error.message}`, {cause: error});
+  });
   await typeAccount(browser);
   assert.deepEqual(await result(browser), ['134', RED], what);
   assert.deepEqual(await raised(browser), [], what);
