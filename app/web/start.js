@@ -1,20 +1,9 @@
 'use strict';
-// Starts the program once the window's fonts are there (the controls measure their text), keeps
-// the window scaled to fit a screen narrower than it, and keeps the site for offline use.
+// Starts the program once the window's fonts are there (the controls measure their text), and
+// keeps the site for offline use.
 
 // The faces the window's controls draw with; see style.css.
 const windowFaces = ['italic 21px Z003', '17px "Liberation Serif"'];
-
-// A screen narrower than the window shows all of it, scaled down, never reflowed.
-function fitWindowToScreen() {
-  const screen = document.getElementById('screen');
-  const form = screen.firstElementChild;
-  if (!form) return;
-  const scale = Math.min(1, document.documentElement.clientWidth / form.offsetWidth);
-  screen.style.setProperty('--scale', scale);
-  screen.style.width = `${form.offsetWidth * scale}px`;
-  screen.style.height = `${form.offsetHeight * scale}px`;
-}
 
 // Once the page is idle after start-up, the program runs a short projection a dozen times, each
 // in an idle moment of its own, so that the first press finds the projection compiled as fully as
@@ -34,8 +23,6 @@ function warmUpWhenIdle(projections) {
 
 window.Module = {
   postRun: [() => {
-    fitWindowToScreen();
-    window.addEventListener('resize', fitWindowToScreen);
     document.documentElement.dataset.ready = '';
     performance.mark('interactive');
     warmUpWhenIdle(warmUpProjections);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/keyboard_focus.h"
+#include "controls/web/column_order.h"
 #include "controls/web/font.h"
 #include "controls/web/keys.h"
 #include "controls/web/native_control.h"
@@ -89,7 +90,11 @@ void TForm::SetColor(const TColor& color) {
   NativeOf(*this).Client()["style"].set("backgroundColor", CssColor(color));
 }
 
-void TForm::Show() { ElementOf(*this).set("hidden", false); }
+// The controls are all placed by now: their places in a narrow screen's column follow from theirs.
+void TForm::Show() {
+  OrderForOneColumn(NativeOf(*this).Client());
+  ElementOf(*this).set("hidden", false);
+}
 
 bool TForm::Visible() const { return !ElementOf(*this)["hidden"].as<bool>(); }
 

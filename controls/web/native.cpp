@@ -18,8 +18,8 @@ val FontElement(const TControl& control) { return NativeOf(control).Client(); }
 
 }  // namespace
 
-// CSS pixels are the designed 96 per inch on every screen; the page scales the whole window to
-// fit a narrow one.
+// CSS pixels are the designed 96 per inch on every screen; a screen narrower than the window has
+// its controls in one column (column_order.h).
 int ScreenPixelsPerInch(const TControl& /*control*/) { return DesignedPixelsPerInch; }
 
 int TextHeight(const TControl& control) { return TextHeight(FontElement(control)); }

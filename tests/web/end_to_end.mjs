@@ -1,8 +1,9 @@
 // The web program as a user meets it, in each browser engine: serves the built site on 127.0.0.1
 // and checks the answer typed from the keyboard, the error box for a pasted text, typing that is
-// not digits refused however it arrives, the fit on a phone's screen, an offline reload, what a
-// phone needs to install the page as an app and a Ukrainian browser's decimal comma. Optionally
-// saves Chromium's screenshot of the answered window.
+// not digits refused however it arrives, the controls in one column on a phone's screen and the
+// window as it is on a wider one, an offline reload, what a phone needs to install the page as an
+// app and a Ukrainian browser's decimal comma. Optionally saves Chromium's screenshot of the
+// answered window.
 //
 // Usage: node tests/web/end_to_end.mjs SITE_DIR [--engines chromium,firefox,webkit]
 //        [--screenshot PATH]
@@ -28,9 +29,74 @@ const {values: options, positionals: [site]} = parseArgs({
 // Unicode's first-strong isolate and its end, which set a quoted text apart in the error box.
 const withoutIsolates = (text) => text.replace(/[\u2068\u2069]/g, '');
 
+// Phones' screens, in CSS pixels.
+const PHONES = [[360, 640], [320, 568]];
 // The page in a frame of a phone's screen size, for an engine whose window cannot be that small.
-const PHONE = `<!doctype html><html><head><meta charset="utf-8"><title>Phone</title></head>
-<body style="margin:0"><iframe src="./" style="width:360px;height:740px;border:0"></iframe>`;
+const inPhoneFrame = (width, height) => `<!doctype html><html><head><meta charset="utf-8">
+<title>Phone</title></head><body style="margin:0">
+<iframe src="./" style="width:${width}px;height:${height}px;border:0"></iframe>`;
+const PHONE_PAGES = Object.fromEntries(
+    PHONES.map(([width, height]) => [`/phone-${width}.html`, inPhoneFrame(width, height)]));
+// The least a finger hits, and the least text size at which phones do not zoom in on a field.
+const FINGER = 44;
+const UNZOOMED_TEXT = 16;
+// The column top to bottom: each field between its captions, the button, the result between its.
+const COLUMN = [
+  'Кількість боїв на аккаунті', 'field 0', 'Количество боев на аккаунте',
+  'Поточний %', 'field 1', 'Текущий %',
+  'Бажаний %', 'field 2', 'Желаемый %',
+  'button', 'Необхідно замовити', 'result', 'Необходимо заказать',
+];
+
+// What a phone's user meets: the screen's width, the page's (a scroll bar aside) and how far it
+// scrolls sideways, the controls top to bottom, those that leave the page's width, the heights of
+// the fields and the button and the fields' text sizes.
+const phoneLayout = (framed) => {
+  const page = framed ? document.querySelector('iframe').contentDocument : document;
+  const root = page.documentElement;
+  const fields = [...page.querySelectorAll('.edit')];
+  const name = (element) => {
+    if (fields.includes(element)) return `field ${fields.indexOf(element)}`;
+    if (element.matches('.button')) return 'button';
+    return element.getAttribute('role') === 'status' ? 'result' : element.textContent.trim();
+  };
+  const box = (element) => element.getBoundingClientRect();
+  const controls = [...page.querySelector('.client').children]
+      .sort((one, other) => box(one).top - box(other).top);
+  const outside = (element) => box(element).left < 0 || box(element).right > root.clientWidth;
+  return {
+    screen: page.defaultView.innerWidth,
+    width: root.clientWidth,
+    scrollWidth: root.scrollWidth,
+    order: controls.map(name),
+    outside: controls.filter(outside).map(name),
+    heights: [...fields, page.querySelector('.client > .button')].map((each) => box(each).height),
+    fontSizes: fields.map((element) => parseFloat(getComputedStyle(element).fontSize)),
+  };
+};
+
+// The error box: whether it is open, where it is and its OK button's size.
+const errorBox = (framed) => {
+  const page = framed ? document.querySelector('iframe').contentDocument : document;
+  const dialog = page.querySelector('dialog');
+  const {left, right, top, bottom} = dialog.getBoundingClientRect();
+  const {width, height} = dialog.querySelector('.button').getBoundingClientRect();
+  return {open: dialog.open, left, right, top, bottom, ok: {width, height}};
+};
+
+// A desktop's window, and the window's own width with its frame.
+const WINDOW_WIDE = {width: 800, height: 600};
+const WINDOW_WIDTH = 623;
+// The window's size with its frame, its client area's, and the fields' and the button's places
+// in it, as the program lays them out.
+const windowGeometry = () => {
+  const size = (element) => [element.offsetWidth, element.offsetHeight];
+  const place = (element) => [element.offsetLeft, element.offsetTop, ...size(element)];
+  return [size(document.querySelector('.form')), size(document.querySelector('.client')),
+          ...[...document.querySelectorAll('.client > .edit, .client > .button')].map(place)];
+};
+const WINDOW_GEOMETRY = [[623, 244], [615, 217], [56, 36, 121, 34], [288, 36, 121, 34],
+                         [455, 36, 121, 34], [8, 144, 241, 51]];
 
 const field = (browser, index) =>
   browser.script((i) => document.querySelectorAll('.edit')[i].value, index);
@@ -41,7 +107,7 @@ function inBrowser(engine, language, define) {
   describe(`${engine} in ${language}`, () => {
     const context = {};
     before(async () => {
-      context.server = await serveSite(site, {'/phone.html': PHONE});
+      context.server = await serveSite(site, PHONE_PAGES);
       context.url = context.server.url;
       context.browser = await launch(engine, language);
     });
@@ -196,33 +262,59 @@ for (const engine of engines) {
            'Необхідно замовити / Необходимо заказать']);
     });
 
-    check('a phone screen shows the whole window', async (browser, {url}) => {
-      // Where the window cannot be made that small, the page sits in a frame of that size.
-      const inFrame = !(await browser.setViewport(360, 640));
-      try {
-        if (inFrame) {
-          await browser.open(url + 'phone.html');
-          await waitFor(browser, () => 'ready' in
-              document.querySelector('iframe').contentDocument.documentElement.dataset,
-                        'ready page in the frame');
-          await browser.script(() => document.querySelector('iframe').contentWindow.focus());
-        } else {
-          await open(browser, url);
+    // A finger's height for every field and button, and field text that phones do not zoom in on.
+    for (const [width, height] of PHONES) {
+      check(`a ${width} x ${height} phone screen shows the controls in one column`,
+            async (browser, {url}) => {
+        // Where the window cannot be made that small, the page sits in a frame of that size.
+        const inFrame = !(await browser.setViewport(width, height));
+        try {
+          if (inFrame) {
+            await browser.open(`${url}phone-${width}.html`);
+            await waitFor(browser, () => 'ready' in
+                document.querySelector('iframe').contentDocument.documentElement.dataset,
+                          'ready page in the frame');
+            await browser.script(() => document.querySelector('iframe').contentWindow.focus());
+          } else {
+            await open(browser, url);
+          }
+          const layout = await browser.script(phoneLayout, inFrame);
+          const described = JSON.stringify(layout);
+          assert.equal(layout.screen, width);
+          assert.ok(layout.scrollWidth <= layout.width, described);
+          assert.deepEqual(layout.outside, [], described);
+          assert.deepEqual(layout.order, COLUMN, described);
+          assert.ok(layout.heights.every((tall) => tall >= FINGER), described);
+          assert.ok(layout.fontSizes.every((size) => size >= UNZOOMED_TEXT), described);
+          await typeAccount(browser);
+          assert.deepEqual(await result(browser, inFrame), ['134', RED]);
+          // The longest message the window reports: the desired share is out of reach.
+          await browser.press('Shift+Tab', '99', 'Shift+Tab', '1', 'Tab', 'Tab', ' ');
+          const box = await browser.script(errorBox, inFrame);
+          assert.ok(box.open, JSON.stringify(box));
+          assert.ok(box.left >= 0 && box.right <= width && box.top >= 0 && box.bottom <= height,
+                    JSON.stringify(box));
+          assert.ok(box.ok.height >= FINGER && box.ok.width >= FINGER, JSON.stringify(box));
+          await browser.press('Enter');
+          assert.equal((await browser.script(errorBox, inFrame)).open, false);
+        } finally {
+          if (!inFrame) await browser.setViewport(WINDOW_WIDE.width, WINDOW_WIDE.height, false);
         }
-        const [scrollWidth, width, left, right] = await browser.script((framed) => {
-          const page = framed ? document.querySelector('iframe').contentDocument : document;
-          const form = page.querySelector('.form').getBoundingClientRect();
-          const root = page.documentElement;
-          return [root.scrollWidth, root.clientWidth, form.left, form.right];
-        }, inFrame);
-        assert.ok(scrollWidth <= width, `${scrollWidth} > ${width}`);
-        assert.ok(left >= 0 && right <= width, `${left}..${right} in ${width}`);
-        // Scaled, not reflowed: still the whole window, within a pixel.
-        assert.ok(right - left > width - 2, `${right - left} of ${width}`);
-        await typeAccount(browser);
-        assert.deepEqual(await result(browser, inFrame), ['134', RED]);
+      });
+    }
+
+    check('from the window\'s width up, the page shows the window as it is',
+          async (browser, {url}) => {
+      try {
+        // The window's own width where the engine's window can be made that narrow.
+        for (const width of [WINDOW_WIDTH, WINDOW_WIDE.width]) {
+          const sized = await browser.setViewport(width, WINDOW_WIDE.height, false);
+          if (!sized && width !== WINDOW_WIDE.width) continue;
+          await open(browser, url);
+          assert.deepEqual(await browser.script(windowGeometry), WINDOW_GEOMETRY, `${width} wide`);
+        }
       } finally {
-        if (!inFrame) await browser.setViewport(800, 600, false);
+        await browser.setViewport(WINDOW_WIDE.width, WINDOW_WIDE.height, false);
       }
     });
 
