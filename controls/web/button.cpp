@@ -37,4 +37,4 @@ void TButton::SetCaption(const std::string& caption) {
 }
 
 // The text keeps the button-text colour, which the style sheet gives.
-void TButton::SetFont(const TFont& font) { ElementOf(*this)["style"].set("font", CssFont(font)); }
+void TButton::SetFont(const TFont& font) { ApplyFace(ElementOf(*this), font); }

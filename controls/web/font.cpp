@@ -1,6 +1,8 @@
 #include "controls/web/font.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,24 @@ int ToPixels(int units, int pixels, int units_per_em) {
   return (2 * units * pixels + units_per_em) / (2 * units_per_em);
 }
 
+// The faces the page serves come in one weight each (scripts/web-fonts.py). The engines each make
+// up a bold of their own for them, Firefox's with a fifth less ink than Chromium's: the page draws
+// it itself, the regular glyphs with a stroke of the text's colour around them, about as heavy as
+// Chromium's own.
+constexpr std::string_view FacesInOneWeight[] = {"Z003", "Liberation Serif"};
+constexpr auto BoldStroke = "0.04em";
+
+bool PageDrawsBold(const TFont& font) {
+  const std::string_view stand_in = StandInFor(font.Name);
+  return font.Bold && std::find(std::begin(FacesInOneWeight), std::end(FacesInOneWeight),
+                                stand_in) != std::end(FacesInOneWeight);
+}
+
+std::string CssFont(const TFont& font) {
+  return std::string(font.Italic ? "italic " : "") + (font.Bold ? "bold " : "") +
+         std::to_string(font.Height) + "px " + Families(font.Name);
+}
+
 }  // namespace
 
 std::string CssColor(const TColor& color) {
@@ -58,15 +78,19 @@ std::string CssColor(const TColor& color) {
   return "CanvasText";
 }
 
-std::string CssFont(const TFont& font) {
-  return std::string(font.Italic ? "italic " : "") + (font.Bold ? "bold " : "") +
-         std::to_string(font.Height) + "px " + Families(font.Name);
+void ApplyFace(val element, const TFont& font) {
+  val style = element["style"];
+  style.set("font", CssFont(font));
+  const bool page_draws_bold = PageDrawsBold(font);
+  style.call<void>("setProperty", std::string("font-synthesis-weight"),
+                   std::string(page_draws_bold ? "none" : ""));
+  style.call<void>("setProperty", std::string("-webkit-text-stroke-width"),
+                   std::string(page_draws_bold ? BoldStroke : ""));
 }
 
 void ApplyFont(val element, const TFont& font) {
-  val style = element["style"];
-  style.set("font", CssFont(font));
-  style.set("color", CssColor(font.Color));
+  ApplyFace(element, font);
+  element["style"].set("color", CssColor(font.Color));
 }
 
 int TextHeight(val element) {

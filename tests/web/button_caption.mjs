@@ -1,7 +1,7 @@
 // The button's caption as each browser engine draws it, from screenshots: disabled (at start) and
-// enabled (the fields filled), the engines must agree on its colour and, within what their own
-// bold faces allow, on its ink, which is clearly more than the same text in the regular weight
-// (the caption is bold italic, drawn in a bold its face lacks: each engine makes it up).
+// enabled (the fields filled), the engines must agree on its colour, its ink and how much bolder
+// it is than the same text in the regular weight (the caption is bold italic, in a face with no
+// bold, which each engine would make up its own way: the page draws that bold itself).
 //
 // Usage: node tests/web/button_caption.mjs SITE_DIR [--engines chromium,firefox,webkit]
 // The engines default to $WEB_ENGINES, else all three, which are compared with each other.
@@ -20,10 +20,12 @@ const {values: options, positionals: [site]} = parseArgs({
   },
 });
 
-// The engines make up the bold each its own way: measured at one and two device pixels per CSS
-// pixel, Chromium's draws 1.7 times the ink of the regular weight, WebKit's 1.7 to 1.9 times and
-// Firefox's 1.4 times, which is up to a quarter less than Chromium's.
-const INK_SPREAD = 0.3;
+// The engines draw the same black text with different ink, the regular weight as much as the
+// bold: WebKitGTK's has up to a fifth less than Chromium's. The bold, as a multiple of each
+// engine's own regular, must agree more closely: left to the engines, Chromium's bold drew 1.7
+// times the ink of its regular weight, WebKit's 1.7 to 1.9 times, Firefox's 1.4 times.
+const INK_SPREAD = 0.2;
+const BOLD_SPREAD = 0.1;
 const BOLDER_THAN_REGULAR = 1.25;
 // Inside the button's raised border and its focus outline.
 const INSET = 7;
@@ -61,9 +63,9 @@ const layOut = (inset) => {
 // Within each box of the screenshot: the ink, how much darker than the face its pixels are (in
 // CSS pixels of full black), and the darkest pixel's colour.
 const measure = async (png, boxes, face) => {
-  const image = new Image();
-  image.src = 'data:image/png;base64,' + png;
-  await image.decode();
+  // Decoded from its bytes: the page's policy lets it load no image from elsewhere.
+  const bytes = Uint8Array.from(atob(png), (character) => character.charCodeAt(0));
+  const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
   const scale = devicePixelRatio;
   const faceProbe = document.createElement('canvas').getContext('2d');
   faceProbe.fillStyle = face;
@@ -123,6 +125,8 @@ for (const state of ['disabled', 'enabled']) {
     assert.ok(captions.every(({darkest}) => darkest === colour), described);
     const most = Math.max(...captions.map(({ink}) => ink));
     assert.ok(captions.every(({ink}) => ink >= most * (1 - INK_SPREAD)), described);
+    const boldest = Math.max(...captions.map(({bolder}) => bolder));
+    assert.ok(captions.every(({bolder}) => bolder >= boldest * (1 - BOLD_SPREAD)), described);
     assert.ok(captions.every(({bolder}) => bolder >= BOLDER_THAN_REGULAR), described);
   });
 }
