@@ -1,6 +1,9 @@
 #include "controls/web/typing_filter.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "controls/rules/typed_digits.h"
 
 using emscripten::val;
 
@@ -20,14 +23,18 @@ std::string InsertedText(const val& event) {
   return transfer.call<std::string>("getData", std::string("text/plain"));
 }
 
-bool AllDigits(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Whether a digits-only field refuses the edit that the beforeinput or input event announces.
-bool Refuses(const val& input, const val& event) {
-  return !input["dataset"]["numbersOnly"].isUndefined() &&
-         TypesText(event["inputType"].as<std::string>()) && !AllDigits(InsertedText(event));
+// What a digits-only field puts in place of the edit that the beforeinput or input event
+// announces: nothing when it takes the edit as it is; the digits it keeps of a typed text
+// otherwise, none when it refuses the edit whole.
+std::optional<std::string> Replacement(const val& input, const val& event) {
+  if (input["dataset"]["numbersOnly"].isUndefined() ||
+      !TypesText(event["inputType"].as<std::string>())) {
+    return std::nullopt;
+  }
+  const std::string text = InsertedText(event);
+  std::string digits = TypedDigits(text);
+  if (digits == text) return std::nullopt;
+  return digits;
 }
 
 bool IsComposing(const val& event) { return event["isComposing"].isTrue(); }
@@ -52,24 +59,26 @@ void TTypingFilter::Before(const val& event) {
     composing_ = false;
     Keep();
   }
-  refused_ = false;
-  if (!Refuses(input_, event)) return;
-  if (event["cancelable"].as<bool>()) {
+  replacement_ = Replacement(input_, event);
+  // A typed text whose digits stay is let through and corrected once made, as the input event
+  // that follows then tells the page of the change.
+  if (replacement_ && replacement_->empty() && event["cancelable"].as<bool>()) {
     event.call<void>("preventDefault");
-  } else {
-    refused_ = true;
+    replacement_.reset();
   }
 }
 
 bool TTypingFilter::After(const val& event) {
-  if (refused_ || Refuses(input_, event)) {
+  if (!replacement_) replacement_ = Replacement(input_, event);
+  if (replacement_) {
     Restore();
+    PutDigits(*replacement_);
     composing_ = false;
   } else {
     composing_ = IsComposing(event);
-    if (!composing_) Keep();
   }
-  refused_ = false;
+  if (!composing_) Keep();
+  replacement_.reset();
   const std::string text = Value();
   const bool changed = text != before_;
   before_ = text;
@@ -87,4 +96,15 @@ void TTypingFilter::Keep() {
 void TTypingFilter::Restore() {
   input_.set("value", kept_);
   input_.call<void>("setSelectionRange", selection_start_, selection_end_);
+}
+
+void TTypingFilter::PutDigits(const std::string& digits) {
+  // As many as the length limit leaves room for; a digit is one character of the field's count.
+  const int limit = input_["maxLength"].as<int>();
+  const int length = input_["value"]["length"].as<int>();
+  const int room = limit < 0 ? static_cast<int>(digits.size())
+                             : std::max(0, limit - (length - (selection_end_ - selection_start_)));
+  if (room == 0) return;
+  input_.call<void>("setRangeText", digits.substr(0, room), selection_start_, selection_end_,
+                    std::string("end"));
 }

@@ -2,11 +2,13 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 // The digits-only rule of a field, for every way of typing: on a keyboard, on a phone's on-screen
 // keyboard, through an input method or picked from a suggestion. Each edit is judged by the text it
-// inserts, and refused before it is made where the browser lets the page cancel it. An input
+// inserts, and refused before it is made where the browser lets the page cancel it; a typed text
+// with a dead key's accent in it gives the field its digits (TypedDigits). An input
 // method's composition cannot be cancelled, and some edits are announced only once made: those
 // are undone, the field getting back its text and selection from before the edit, or from before
 // the composition whose text it shows. Nothing waits for a composition's end: once the page has
@@ -30,6 +32,8 @@ class TTypingFilter {
   std::string Value() const;
   void Keep();
   void Restore();
+  // Puts a refused typed text's digits in place of the kept selection.
+  void PutDigits(const std::string& digits);
 
   emscripten::val input_;
   // The text before the edit now being made.
@@ -40,6 +44,7 @@ class TTypingFilter {
   int selection_end_ = 0;
   // The field shows a composition's text, which was let through so far.
   bool composing_ = false;
-  // The edit announced was refused but could not be cancelled.
-  bool refused_ = false;
+  // What the field puts in place of the edit announced, which was not cancelled: the digits kept
+  // of a typed text, none when the edit is refused. Nothing when the edit is taken as it is.
+  std::optional<std::string> replacement_;
 };

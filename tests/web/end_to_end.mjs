@@ -192,14 +192,15 @@ for (const engine of engines) {
       if (!canCompose(engine, composition)) continue;
       check(`after ${name}, the field takes digits, Backspace and a paste`,
             async (browser, {url}) => {
+        const {kept = '12'} = composition;
         await open(browser, url);
         await browser.press('12');
         await compose(browser, composition);
-        assert.equal(await field(browser, 0), '12');
+        assert.equal(await field(browser, 0), kept);
         await browser.press('End', '3');
-        assert.equal(await field(browser, 0), '123');
+        assert.equal(await field(browser, 0), `${kept}3`);
         await browser.press('Backspace');
-        assert.equal(await field(browser, 0), '12');
+        assert.equal(await field(browser, 0), kept);
         await browser.script(() => document.querySelector('.edit').select());
         await paste(browser, '4x');
         assert.equal(await field(browser, 0), '4x');

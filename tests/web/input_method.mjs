@@ -5,9 +5,10 @@
 // composes nothing.
 
 // The cases a field must come through: the composition's steps, each ['compose', text],
-// ['commit', text] or ['keys', ...steps of browser.press], and whether WebKit's driver can give it.
-// A dead key of the US-International layout opens a composition of its accent, which the next
-// key commits together with it, as one character or as both.
+// ['commit', text] or ['keys', ...steps of browser.press], whether WebKit's driver can give it,
+// and the field's text after it, from '12' (kept: what it was unless given). A dead key of the
+// US-International layout opens a composition of its accent, which the next key commits together
+// with it, as one character or as both; the field keeps the digit.
 export const COMPOSITIONS = {
   'a letter committed': {steps: [['compose', 'я'], ['commit', 'я']]},
   'a character no key makes, committed': {steps: [['compose', '😀'], ['commit', '😀']],
@@ -17,7 +18,7 @@ export const COMPOSITIONS = {
                                                 ['compose', '']]},
   'a digit turned into a letter': {steps: [['compose', '7'], ['compose', 'я'], ['commit', 'я']]},
   "dead key ' then e": {steps: [['compose', "'"], ['commit', 'é']]},
-  "dead key ' then a digit": {steps: [['compose', "'"], ['commit', "'1"]]},
+  "dead key ' then a digit": {steps: [['compose', "'"], ['commit', "'1"]], kept: '121'},
   'a composition left open, the field left and entered again':
       {steps: [['compose', 'я'], ['keys', 'Tab', 'Shift+Tab']]},
 };

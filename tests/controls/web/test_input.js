@@ -62,6 +62,12 @@ globalThis.battlesTestInput = (() => {
     field.dispatchEvent(new KeyboardEvent('keyup', keyInit('v', {ctrlKey: true})));
   }
 
+  // Text typed into the focused field at once, with no composition and no key naming it: WebKit
+  // gives a dead key and the key after it so, as one insertText ("´3").
+  function typeText(field, text) {
+    edit(field, 'insertText', text, field.selectionStart, field.selectionEnd);
+  }
+
   // An input method's composition in the focused field as Chromium gives it: each of `texts` the
   // composition's text so far, in place of the field's selection, then its final text `commit`,
   // or with none the composition cancelled. Once the page has written the field's value while
@@ -157,5 +163,5 @@ globalThis.battlesTestInput = (() => {
     };
   }
 
-  return {pressKey, paste, compose, click, switchAwayAndBack, readModalDialog};
+  return {pressKey, paste, typeText, compose, click, switchAwayAndBack, readModalDialog};
 })();
