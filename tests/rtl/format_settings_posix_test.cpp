@@ -1,4 +1,3 @@
-#include <langinfo.h>
 #include <locale.h>
 
 #include <gtest/gtest.h>
@@ -17,15 +16,13 @@ void SetLocaleEnvironment(const std::string& name) { setenv("LC_ALL", name.c_str
 TEST(UserFormatSettings, FollowTheLocaleWhenRefreshed) {
   const std::string pinned = std::getenv("LC_ALL");
   SetLocaleEnvironment("uk_UA.UTF-8");
-  // Static test binaries under emulation may find the locale yet not read its data.
+  // A machine may lack the locale.
   const locale_t ukrainian = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-  const bool usable = ukrainian != static_cast<locale_t>(nullptr) &&
-                      std::string(nl_langinfo_l(RADIXCHAR, ukrainian)) == ",";
-  if (ukrainian != static_cast<locale_t>(nullptr)) freelocale(ukrainian);
-  if (!usable) {
+  if (ukrainian == static_cast<locale_t>(nullptr)) {
     SetLocaleEnvironment(pinned);
-    GTEST_SKIP() << "uk_UA.UTF-8 is not usable here";
+    GTEST_SKIP() << "uk_UA.UTF-8 is not installed here";
   }
+  freelocale(ukrainian);
 
   RefreshUserFormatSettings();
   EXPECT_EQ(UserFormatSettings().DecimalSeparator, ',');
