@@ -47,6 +47,10 @@ constexpr Case Cases[] = {
     {209, 34, 43, 86, true},
     {9357, 17, 31, 3853, true},
     {2910, 24, 30, 499, true},
+    // Reached on the first pass of a stretch.
+    {7134, 43, 47, 1586, true},
+    {85, 29, 30, 3, true},
+    {3259, 1, 2, 52, true},
     // Stored values that start on a binade's edge.
     {1024, 50, 60, 2048, true},
     {2047, 25, 30, 293, true},
@@ -77,6 +81,7 @@ constexpr Case Cases[] = {
     {1e16, 10, 20, 0, false},
     {9007199254740992, 10, 10.0000001, 0, false},
     {9007199254740994, 0, 1e-12, 2, true},
+    {9007199254740994, 1e-10, 2e-10, 2, true},
     {9007199254740990, 0, 1e-12, 2, true},
     {18014398509481988, 0, 1e-12, 0, true},
     {1e15, 0, 1e-9, 15385, true},
