@@ -33,12 +33,14 @@ runner=()
 case "$target" in
   s390x)
     # The test binaries read locale files in their own byte order, and the machine's are
-    # little-endian: they get a big-endian build of the locale they run in (the test preset
-    # points qemu there).
-    if [ ! -d "$build/locale/C.UTF-8" ]; then
-      mkdir -p "$build/locale"
-      localedef --big-endian -i C -f UTF-8 "$build/locale/C.UTF-8"
-    fi
+    # little-endian: they get big-endian builds of the locale they run in and of the Ukrainian
+    # one, whose decimal comma a test reads (the test preset points qemu there).
+    for locale in C uk_UA; do
+      if [ ! -d "$build/locale/$locale.UTF-8" ]; then
+        mkdir -p "$build/locale"
+        localedef --big-endian -i "$locale" -f UTF-8 "$build/locale/$locale.UTF-8"
+      fi
+    done
     ;;
   windows)
     # A Wine prefix of the build's own (the test preset names it), made before the tests: its
