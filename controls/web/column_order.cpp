@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -14,6 +13,8 @@ namespace {
 
 // The named control's attribute that lists the ids of its captions.
 constexpr auto NamedBy = "aria-labelledby";
+// What separates the ids in that list (HTML's white space).
+constexpr auto IdSeparators = " \t\n\f\r";
 // The class of the element that opens a group, which the style sheet sets apart.
 constexpr auto GroupStart = "group-start";
 
@@ -41,9 +42,15 @@ std::vector<int> Groups(const std::vector<val>& elements) {
   for (int i = 0; i < static_cast<int>(elements.size()); ++i) {
     const val named_by = elements[i].call<val>("getAttribute", std::string(NamedBy));
     if (named_by.isNull()) continue;
-    std::istringstream ids(named_by.as<std::string>());
-    for (std::string id; ids >> id;) {
-      if (const auto caption = by_id.find(id); caption != by_id.end()) groups[caption->second] = i;
+    // Split by hand: a string stream would bring the library's streams and locales into the
+    // module, twice its size otherwise, which a phone on a slow network waits for.
+    const std::string ids = named_by.as<std::string>();
+    std::size_t end = 0;
+    for (std::size_t start;
+         (start = ids.find_first_not_of(IdSeparators, end)) != std::string::npos;) {
+      end = std::min(ids.find_first_of(IdSeparators, start), ids.size());
+      const auto caption = by_id.find(ids.substr(start, end - start));
+      if (caption != by_id.end()) groups[caption->second] = i;
     }
   }
   return groups;
