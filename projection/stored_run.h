@@ -1,10 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "rtl/binary_rounding.h"
+#include "rtl/bit_cast.h"
 
 namespace projection_detail {
 
@@ -28,14 +28,18 @@ class StoredRun {
 
   double Value() const { return value_; }
 
-  // After a pass that stored `next`. The difference is exact when the pass started in a binade
-  // with x + 2 in it; otherwise it is not used.
+  // After a pass that stored `next`. A pass that started inside ends in the same binade, so its
+  // increment is a whole number of units, and exact as a double.
   void Pass(double next) {
-    const bool inside = Locate(value_).Inside();
-    const double step = next - value_;
-    linear_ = inside && previous_inside_ && step == step_;
-    previous_inside_ = inside;
-    step_ = step;
+    const Position from = Locate(value_);
+    std::int64_t units = Outside;
+    if (from.Inside()) {
+      const std::int64_t moved = Locate(next).Magnitude - from.Magnitude;
+      units = from.Negative ? -moved : moved;
+    }
+    linear_ = units != Outside && units == units_;
+    units_ = units;
+    step_ = next - value_;
     value_ = next;
   }
 
@@ -45,10 +49,8 @@ class StoredRun {
     if (!linear_) return 0;
     const Position p = Locate(value_);
     if (!p.Inside()) return 0;
-    // A multiple of the unit, as both ends lie in the binade; a power of two scales it exactly.
-    const auto units = static_cast<std::int64_t>(std::ldexp(step_, -p.UnitExponent));
-    if (units == 0) return limit;
-    return static_cast<int>(std::min<std::int64_t>(limit, (p.Room - p.TwoUnits) / units + 1));
+    if (units_ == 0) return limit;
+    return static_cast<int>(std::min<std::int64_t>(limit, (p.Room - p.TwoUnits) / units_ + 1));
   }
 
   // The value j passes on, for j up to LinearPasses: j·δ is a whole number of units below the
@@ -59,29 +61,37 @@ class StoredRun {
   void Skip(int j) { value_ = After(j); }
 
  private:
-  // x = ±M·2^UnitExponent with 2^52 ≤ M < 2^53. Room: the units x can move away from zero, or
-  // toward it when negative, and stay in its binade; TwoUnits: the units that make 2, rounded up.
-  // Values below 4 in magnitude are never inside.
+  // The last increment in units when its pass started outside.
+  static constexpr std::int64_t Outside = -1;
+
+  // |x| = Magnitude·u with 2^52 ≤ Magnitude < 2^53. Room: the units x can move away from zero,
+  // or toward it when negative, and stay in its binade; TwoUnits: the units that make 2, rounded
+  // up. Values below 4 in magnitude, and those that are not finite, are never inside.
   struct Position {
     std::int64_t Room = 0;
     std::int64_t TwoUnits = 1;
-    int UnitExponent = 0;
+    std::int64_t Magnitude = 0;
+    bool Negative = false;
     bool Inside() const { return Room >= TwoUnits; }
   };
 
   static Position Locate(double x) {
     constexpr int FractionBits = DoubleFormat.Digits - 1;
     constexpr std::int64_t Lowest = std::int64_t{1} << FractionBits;
-    if (!(std::fabs(x) >= 4) || !std::isfinite(x)) return {};
-    const int unit_exponent = std::ilogb(x) - FractionBits;
-    const auto magnitude = static_cast<std::int64_t>(std::ldexp(std::fabs(x), -unit_exponent));
-    return {x > 0 ? 2 * Lowest - 1 - magnitude : magnitude - Lowest,
-            unit_exponent >= 1 ? 1 : std::int64_t{1} << (1 - unit_exponent), unit_exponent};
+    constexpr int MaxField = 2 * DoubleFormat.Bias + 1;
+    const auto bits = BitCast<std::uint64_t>(x);
+    const auto field = static_cast<int>(bits >> FractionBits & MaxField);
+    if (field < DoubleFormat.Bias + 2 || field == MaxField) return {};
+    const auto magnitude = static_cast<std::int64_t>(bits & (Lowest - 1)) | Lowest;
+    const int unit_exponent = field - DoubleFormat.Bias - FractionBits;
+    const bool negative = (bits >> (FractionBits + 11)) != 0;
+    return {negative ? magnitude - Lowest : 2 * Lowest - 1 - magnitude,
+            unit_exponent >= 1 ? 1 : std::int64_t{1} << (1 - unit_exponent), magnitude, negative};
   }
 
   double value_;
   double step_ = 0;
-  bool previous_inside_ = false;
+  std::int64_t units_ = Outside;
   bool linear_ = false;
 };
 
