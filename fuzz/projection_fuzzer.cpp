@@ -1,5 +1,6 @@
 // The projection on any three doubles: it answers or raises one of the three floating-point
-// errors, keeps the hardware traps masked, and the software arithmetic answers as the hardware.
+// errors, keeps the hardware traps masked, and the software arithmetic answers as the hardware,
+// both as the passes walked one by one.
 // Doubles that digit-only entry could produce must give the typed-entry model's answer too.
 #include <cmath>
 #include <cstddef>
@@ -89,10 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       [&] { return ProjectBattlesToOrderWith<HardwareExtended>(battles, current, desired); });
   const Outcome software = RunKeepingControls(
       [&] { return ProjectBattlesToOrderWith<SoftwareExtended>(battles, current, desired); });
-  Require(software.fault == hardware.fault);
+  // The passes walked one by one, the reference the jumping search is held to.
+  const Outcome walked = RunKeepingControls([&] {
+    return ProjectBattlesToOrderByWalkingWith<HardwareExtended>(battles, current, desired);
+  });
+  Require(software.fault == hardware.fault && walked.fault == hardware.fault);
   if (hardware.fault != Fault::None) return 0;
-  Require(software.projection.Reached == hardware.projection.Reached);
-  Require(SameBits(software.projection.Battles, hardware.projection.Battles));
+  Require(software.projection.Reached == hardware.projection.Reached &&
+          walked.projection.Reached == hardware.projection.Reached);
+  Require(SameBits(software.projection.Battles, hardware.projection.Battles) &&
+          SameBits(walked.projection.Battles, hardware.projection.Battles));
   if (IsTypedEntry(battles, current, desired)) {
     const BattlesProjection model =
         TypedEntryProjection(static_cast<long long>(battles), static_cast<long long>(current),
