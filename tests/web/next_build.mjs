@@ -44,8 +44,9 @@ export async function nextBuild(site) {
   // The module the script hands its imports over as, and the short name of the one renamed.
   const imports = text.match(/var info=\{"(\w+)":\w+\}/)[1];
   const name = text.match(new RegExp(`"(\\w+)":${RENAMED}\\b`))[1];
-  // Another name of the same length, which none of the script's imports has.
-  const renamed = [...'zyxwvutsrq'].map((letter) => letter.repeat(name.length))
+  // Another name of the same length, which none of the script's imports has (Emscripten names
+  // them as identifiers, never with a digit first).
+  const renamed = [...'0123456789'].map((digit) => digit.repeat(name.length))
                       .find((candidate) => !text.includes(`"${candidate}":`));
   const module = await readFile(wasm);
   const [start, end] = section(module, IMPORT_SECTION);

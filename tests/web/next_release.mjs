@@ -2,8 +2,8 @@
 // each browser engine, visit after visit, the network gone between them: first with each file of
 // the new release cut off in turn while the browser would keep it (the server drops the request,
 // as a server that stops does), then plainly. Every visit starts the page, which computes 1000, 48
-// and 50 into 134 and raises no error; the browser keeps one whole release: the first while the
-// new one cannot be kept, then the new one.
+// and 50 into 134 and raises no error; after each visit the browser keeps one whole release
+// alone: the first until the new one could be kept whole, then the new one.
 //
 // The new release is another build whose script and module do not fit the first one's
 // (next_build.mjs), or a site given with --next.
@@ -56,12 +56,17 @@ const tryUpdate = () => navigator.serviceWorker.ready
     }))
     .then(() => true);
 
-// Waits until the browser keeps `copy` alone: an attempt the browser began itself may still be
-// filling or dropping another.
-const keeps = (browser, copy, what) => waitFor(browser, (expected) => caches.keys().then(
-    (names) => names.length === 1 && names[0] === expected[0] && caches.open(names[0])
-        .then((cache) => cache.keys()).then((requests) => requests.length === expected[1])),
-    `${what}: only the cache ${copy.join(' with ')} files`, copy);
+// Waits until the browser keeps one of `copies` alone (a visit's attempt to keep a release, or to
+// drop the earlier one, may still be under way); resolves to the one it keeps.
+async function keptAlone(browser, copies, what) {
+  await waitFor(browser, (expected) => caches.keys().then(
+      (names) => names.length === 1 && caches.open(names[0]).then((cache) => cache.keys()).then(
+          (requests) => expected.some(([name, files]) => name === names[0] &&
+                                                         files === requests.length))),
+      `${what}: one whole release alone`, copies);
+  const [name] = await browser.script(() => caches.keys());
+  return copies.find((copy) => copy[0] === name);
+}
 
 // A visit: the page starts and computes, with no error.
 async function visit(browser, server, what) {
@@ -87,18 +92,21 @@ for (const engine of options.engines.split(',')) {
       try {
         await visit(browser, server, 'the first release');
         await browser.script(tryUpdate);
-        await keeps(browser, first.copy, 'the first release');
+        await keptAlone(browser, [first.copy], 'the first release');
         serveFolder(server, next);
         // Each file stays cut off until the next visit, so that no attempt of the browser's own
-        // after the visit keeps the new release then.
+        // after the visit keeps the new release then. Once the new release is kept, the first
+        // never comes back.
+        let copies = [first.copy, second.copy];
         for (const file of [...second.addresses, null]) {
           const what = file ? `the next release with ${file} cut off` : 'the next release';
           if (file) dropRequests(server, file);
           await visit(browser, server, what);
           await browser.script(tryUpdate);
-          await keeps(browser, file ? first.copy : second.copy, what);
           setOffline(server, true);
           await visit(browser, server, `${what}, then offline`);
+          if (!file) copies = [second.copy];
+          copies = copies.slice(copies.indexOf(await keptAlone(browser, copies, what)));
           setOffline(server, false);
           if (file) keepServing(server, file);
         }
