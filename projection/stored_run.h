@@ -38,14 +38,19 @@ class StoredRun {
       units = from.Negative ? -moved : moved;
     }
     linear_ = units != Outside && units == units_;
+    // The stored value depends on the one before alone: one that a pass leaves as it was stays
+    // so, wherever it lies.
+    fixed_ = BitCast<std::uint64_t>(next) == BitCast<std::uint64_t>(value_);
     units_ = units;
     step_ = next - value_;
     value_ = next;
   }
 
   // How many of the next passes, at most `limit`, are known to add the last increment: all that
-  // start with x + 2 in the current binade. None until two passes in a row have shown it.
+  // start with x + 2 in the current binade, none until two passes in a row have shown it; all
+  // once a pass has left the value as it was.
   int LinearPasses(int limit) const {
+    if (fixed_) return limit;
     if (!linear_) return 0;
     const Position p = Locate(value_);
     if (!p.Inside()) return 0;
@@ -93,6 +98,7 @@ class StoredRun {
   double step_ = 0;
   std::int64_t units_ = Outside;
   bool linear_ = false;
+  bool fixed_ = false;
 };
 
 }  // namespace projection_detail

@@ -84,6 +84,10 @@ constexpr Case Cases[] = {
     {9007199254740994, 1e-10, 2e-10, 2, true},
     {9007199254740990, 0, 1e-12, 2, true},
     {18014398509481988, 0, 1e-12, 0, true},
+    // Values that a pass leaves as they were, where the next one up or down lies in another
+    // binade: the top of a total's binade, the bottom of negative successes'.
+    {36028797018963960, 10, 20, 0, false},
+    {36028797018963968, -100, -99, 0, false},
     {1e15, 0, 1e-9, 15385, true},
     {4503599627370495.5, 0, 1e-10, 6928.5, true},
     {4503599627370490.5, 3, 3.0000000001, 7191.5, true},
