@@ -3,6 +3,7 @@
 // protocol, Firefox over WebDriver BiDi, since Debian ships no geckodriver), WebKit through
 // WebKitGTK's own WebDriver and selenium-webdriver. Each takes Debian's installed browser.
 import {spawn} from 'node:child_process';
+import {after, before, describe} from 'node:test';
 import net from 'node:net';
 import puppeteer from 'puppeteer-core';
 import {Builder, Key} from 'selenium-webdriver';
@@ -289,4 +290,19 @@ export function launch(engine, language = 'en-US', timeout = 60000) {
     return launchPuppeteer(engine, language, timeout);
   }
   throw new Error(`unknown engine ${engine}; known: ${ENGINES.join(', ')}`);
+}
+
+// The tests `define` makes, grouped under each engine of a comma-separated list, sharing one
+// browser of that engine: `launched()` gives it to a test, `engine` names it.
+export function inEachEngine(engines, define) {
+  for (const engine of engines.split(',')) {
+    describe(engine, () => {
+      let browser;
+      before(async () => {
+        browser = await launch(engine);
+      });
+      after(() => browser?.close());
+      define(() => browser, engine);
+    });
+  }
 }

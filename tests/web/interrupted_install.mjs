@@ -8,10 +8,10 @@
 // Usage: node tests/web/interrupted_install.mjs SITE_DIR [--engines chromium,firefox,webkit]
 // The engines default to $WEB_ENGINES, else all three.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {test} from 'node:test';
 import {parseArgs} from 'node:util';
 
-import {ENGINES, launch} from './browsers.mjs';
+import {ENGINES, inEachEngine} from './browsers.mjs';
 import {open, RED, result, serveSite, TIMEOUT_MS, typeAccount, waitFor} from './page.mjs';
 import {raised} from './site_keeping.mjs';
 import {dropRequests, keepServing, stop} from './site_server.mjs';
@@ -54,47 +54,40 @@ const keptCopies = (browser) => browser.script(async () => Promise.all(
 const installSettled = () => navigator.serviceWorker.getRegistration().then(
     (registration) => !registration?.installing);
 
-for (const engine of options.engines.split(',')) {
-  describe(engine, () => {
-    let browser;
-    before(async () => {
-      browser = await launch(engine);
-    });
-    after(() => browser?.close());
-
-    for (const {file, workerRuns} of CUT_OFF) {
-      test(`a first visit with ${file} cut off works on, and the next visit keeps the site`,
-           {timeout: 6 * TIMEOUT_MS}, async () => {
-        // A server of its own: its address is a site of its own, not kept before.
-        const server = await serveSite(site);
-        let cutOff;
-        const requested = dropRequests(server, file, new Promise((resolve) => {
-          cutOff = resolve;
-        }));
-        let errors = [];
-        try {
-          await open(browser, server.url);
-          await requested;
-          if (workerRuns && engine === 'chromium') errors = await workerErrors(browser, server.url);
-          cutOff();
-          await waitFor(browser, installSettled, 'settled install');
-          assert.deepEqual(await keptCopies(browser), []);
-          await typeAccount(browser);
-          assert.deepEqual(await result(browser), ['134', RED]);
-          assert.deepEqual(await raised(browser), []);
-
-          keepServing(server, file);
-          await open(browser, server.url);
-          await waitFor(browser, () => caches.match('./').then(Boolean), 'site kept');
-        } finally {
-          await stop(server);
-        }
+inEachEngine(options.engines, (launched, engine) => {
+  for (const {file, workerRuns} of CUT_OFF) {
+    test(`a first visit with ${file} cut off works on, and the next visit keeps the site`,
+         {timeout: 6 * TIMEOUT_MS}, async () => {
+      const browser = launched();
+      // A server of its own: its address is a site of its own, not kept before.
+      const server = await serveSite(site);
+      let cutOff;
+      const requested = dropRequests(server, file, new Promise((resolve) => {
+        cutOff = resolve;
+      }));
+      let errors = [];
+      try {
         await open(browser, server.url);
+        await requested;
+        if (workerRuns && engine === 'chromium') errors = await workerErrors(browser, server.url);
+        cutOff();
+        await waitFor(browser, installSettled, 'settled install');
+        assert.deepEqual(await keptCopies(browser), []);
         await typeAccount(browser);
         assert.deepEqual(await result(browser), ['134', RED]);
-        assert.deepEqual(errors, []);
         assert.deepEqual(await raised(browser), []);
-      });
-    }
-  });
-}
+
+        keepServing(server, file);
+        await open(browser, server.url);
+        await waitFor(browser, () => caches.match('./').then(Boolean), 'site kept');
+      } finally {
+        await stop(server);
+      }
+      await open(browser, server.url);
+      await typeAccount(browser);
+      assert.deepEqual(await result(browser), ['134', RED]);
+      assert.deepEqual(errors, []);
+      assert.deepEqual(await raised(browser), []);
+    });
+  }
+});

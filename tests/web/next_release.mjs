@@ -13,10 +13,10 @@
 // The engines default to $WEB_ENGINES, else all three.
 import assert from 'node:assert/strict';
 import {readFile, rm} from 'node:fs/promises';
-import {after, before, describe, test} from 'node:test';
+import {after, test} from 'node:test';
 import {parseArgs} from 'node:util';
 
-import {ENGINES, launch} from './browsers.mjs';
+import {ENGINES, inEachEngine} from './browsers.mjs';
 import {nextBuild} from './next_build.mjs';
 import {open, RED, result, serveSite, TIMEOUT_MS, typeAccount, waitFor} from './page.mjs';
 import {raised} from './site_keeping.mjs';
@@ -78,41 +78,34 @@ async function visit(browser, server, what) {
   assert.deepEqual(await raised(browser), [], what);
 }
 
-for (const engine of options.engines.split(',')) {
-  describe(engine, () => {
-    let browser;
-    before(async () => {
-      browser = await launch(engine);
-    });
-    after(() => browser?.close());
-
-    test('a kept site meets its next release, with each of its files cut off once, then plainly',
-         {timeout: 3 * (second.addresses.length + 2) * TIMEOUT_MS}, async () => {
-      const server = await serveSite(site);
-      try {
-        await visit(browser, server, 'the first release');
+inEachEngine(options.engines, (launched) => {
+  test('a kept site meets its next release, with each of its files cut off once, then plainly',
+       {timeout: 3 * (second.addresses.length + 2) * TIMEOUT_MS}, async () => {
+    const browser = launched();
+    const server = await serveSite(site);
+    try {
+      await visit(browser, server, 'the first release');
+      await browser.script(tryUpdate);
+      await keptAlone(browser, [first.copy], 'the first release');
+      serveFolder(server, next);
+      // Each file stays cut off until the next visit, so that no attempt of the browser's own
+      // after the visit keeps the new release then. Once the new release is kept, the first
+      // never comes back.
+      let copies = [first.copy, second.copy];
+      for (const file of [...second.addresses, null]) {
+        const what = file ? `the next release with ${file} cut off` : 'the next release';
+        if (file) dropRequests(server, file);
+        await visit(browser, server, what);
         await browser.script(tryUpdate);
-        await keptAlone(browser, [first.copy], 'the first release');
-        serveFolder(server, next);
-        // Each file stays cut off until the next visit, so that no attempt of the browser's own
-        // after the visit keeps the new release then. Once the new release is kept, the first
-        // never comes back.
-        let copies = [first.copy, second.copy];
-        for (const file of [...second.addresses, null]) {
-          const what = file ? `the next release with ${file} cut off` : 'the next release';
-          if (file) dropRequests(server, file);
-          await visit(browser, server, what);
-          await browser.script(tryUpdate);
-          setOffline(server, true);
-          await visit(browser, server, `${what}, then offline`);
-          if (!file) copies = [second.copy];
-          copies = copies.slice(copies.indexOf(await keptAlone(browser, copies, what)));
-          setOffline(server, false);
-          if (file) keepServing(server, file);
-        }
-      } finally {
-        await stop(server);
+        setOffline(server, true);
+        await visit(browser, server, `${what}, then offline`);
+        if (!file) copies = [second.copy];
+        copies = copies.slice(copies.indexOf(await keptAlone(browser, copies, what)));
+        setOffline(server, false);
+        if (file) keepServing(server, file);
       }
-    });
+    } finally {
+      await stop(server);
+    }
   });
-}
+});
