@@ -21,12 +21,14 @@ function warmUpWhenIdle(projections) {
   }
 }
 
+// The program gives the first field the focus in a task after start-up's (application.cpp); the
+// page is ready once that task has run, so it says so in the next.
 window.Module = {
-  postRun: [() => {
+  postRun: [() => setTimeout(() => {
     document.documentElement.dataset.ready = '';
     performance.mark('interactive');
     warmUpWhenIdle(warmUpProjections);
-  }],
+  })],
 };
 
 // The program takes the language's decimal separator from the engine's number formatting, whose

@@ -1,6 +1,7 @@
 #include "controls/application.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <cctype>
 
@@ -59,11 +60,14 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
 void TApplication::NativeDeleter::operator()(Native* native) const { delete native; }
 
 // The page's event loop runs the program from here on: main leaves without destroying what it
-// made, which the page's listeners go on using.
+// made, which the page's listeners go on using. The first focus forces the page's first style and
+// layout, so it waits for a task of its own rather than lengthening start-up's; the page says it
+// is ready in a later task still (start.js).
 int TApplication::Run() {
   if (TForm* main = MainForm()) {
     main->Show();
-    MoveFocusAlongOrder(*main, true);
+    emscripten_set_timeout(
+        [](void* form) { MoveFocusAlongOrder(*static_cast<TForm*>(form), true); }, 0, main);
   }
   emscripten_exit_with_live_runtime();
   return 0;
